@@ -1,0 +1,53 @@
+#pragma once
+// The samples of the current measurement, in acquisition order (Time never
+// decreases along the series).
+//
+// The capacity is fixed when the series is created and never grows. The run
+// stops at 16000 samples, which leaves room below the default capacity of
+// 16100 for the extra entry that saving adds for a moment. The points sit in
+// one contiguous block reserved once, because every repaint walks all of them.
+
+#include "sample_point.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+inline constexpr std::size_t kSeriesCapacity = 16100;
+
+class SampleSeries {
+public:
+    using const_iterator = std::vector<SamplePoint>::const_iterator;
+
+    explicit SampleSeries(std::size_t capacity = kSeriesCapacity);
+    // A copy reserves its full capacity too; a moved series keeps its block.
+    SampleSeries(const SampleSeries& other);
+    SampleSeries& operator=(const SampleSeries& other);
+    SampleSeries(SampleSeries&&) noexcept = default;
+    SampleSeries& operator=(SampleSeries&&) noexcept = default;
+
+    std::size_t Count() const { return points_.size(); }
+    std::size_t Capacity() const { return capacity_; }
+    bool IsEmpty() const { return points_.empty(); }
+    bool IsFull() const { return points_.size() >= capacity_; }
+
+    // The point at index i (0-based); throws std::out_of_range past Count().
+    const SamplePoint& At(std::size_t i) const { return points_.at(i); }
+    SamplePoint& At(std::size_t i) { return points_.at(i); }
+
+    // Adds p at the end; false, leaving the series unchanged, when it is full.
+    bool Append(const SamplePoint& p);
+    // Takes the last entry out of the series and hands it to the caller;
+    // nothing when the series is empty.
+    std::optional<SamplePoint> RemoveLast();
+    // Empties the series; the capacity stays.
+    void ReleaseAll();
+
+    // Visits the points in order.
+    const_iterator begin() const { return points_.begin(); }
+    const_iterator end() const { return points_.end(); }
+
+private:
+    std::size_t capacity_;
+    std::vector<SamplePoint> points_;
+};
