@@ -1,0 +1,65 @@
+#pragma once
+// Everything that waits for the operator outside the program's own controls:
+// message boxes, the common file, colour, font and print dialogs, the help
+// viewer and the running of the program's own modal dialogs. The main window
+// owns one Desktop; tests replace it with a scripted one.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageIcon { None, Exclamation, Hand, Question, Information };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// One open or save chooser. Filters are display texts with their patterns,
+// e.g. "Data files (*.qrv)"; the filter index counts from 1.
+struct FileDialogRequest {
+    QString title;
+    QStringList filters;
+    int filterIndex = 1;
+    QString initialDirectory;
+    QString defaultExtension;  // without the dot
+    bool askBeforeOverwrite = false;
+    bool fileMustExist = false;
+};
+
+struct FileDialogChoice {
+    QString path;
+    int filterIndex = 1;
+};
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    virtual MessageAnswer MessageBox(QWidget* owner, const QString& text, const QString& caption,
+                                     MessageButtons buttons, MessageIcon icon) = 0;
+
+    virtual std::optional<FileDialogChoice> GetOpenFileName(QWidget* owner,
+                                                            const FileDialogRequest& request) = 0;
+    virtual std::optional<FileDialogChoice> GetSaveFileName(QWidget* owner,
+                                                            const FileDialogRequest& request) = 0;
+
+    // customColours is read and updated, as the colour chooser keeps sixteen.
+    virtual std::optional<QColor> ChooseColor(QWidget* owner, QColor initial,
+                                              std::array<QColor, 16>& customColours) = 0;
+    virtual std::optional<QFont> ChooseFont(QWidget* owner, const QFont& initial) = 0;
+    // A printer to draw on, or nothing when the operator cancelled.
+    virtual std::unique_ptr<QPrinter> PrintDialog(QWidget* owner) = 0;
+
+    // Shows the index page of a help file, e.g. "VERDANIX.HLP".
+    virtual void WinHelp(QWidget* owner, const QString& helpFile) = 0;
+
+    // Runs one of the program's own dialogs modally; returns its result code.
+    virtual int RunDialog(QDialog& dialog) = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The Desktop of the running program: Qt's standard dialogs and the help window.
+
+#include "desktop.h"
+
+#include <QPointer>
+#include <map>
+
+class HelpWindow;
+
+class QtDesktop : public Desktop {
+public:
+    QtDesktop();
+    ~QtDesktop() override;
+
+    MessageAnswer MessageBox(QWidget* owner, const QString& text, const QString& caption,
+                             MessageButtons buttons, MessageIcon icon) override;
+    std::optional<FileDialogChoice> GetOpenFileName(QWidget* owner,
+                                                    const FileDialogRequest& request) override;
+    std::optional<FileDialogChoice> GetSaveFileName(QWidget* owner,
+                                                    const FileDialogRequest& request) override;
+    std::optional<QColor> ChooseColor(QWidget* owner, QColor initial,
+                                      std::array<QColor, 16>& customColours) override;
+    std::optional<QFont> ChooseFont(QWidget* owner, const QFont& initial) override;
+    std::unique_ptr<QPrinter> PrintDialog(QWidget* owner) override;
+    void WinHelp(QWidget* owner, const QString& helpFile) override;
+    int RunDialog(QDialog& dialog) override;
+
+private:
+    std::optional<FileDialogChoice> RunFileDialog(QWidget* owner, const FileDialogRequest& request,
+                                                  bool save);
+    std::map<QString, QPointer<HelpWindow>> helpWindows_;
+};
