@@ -1,0 +1,24 @@
+// Quorvane: records the potential of an electrode against time.
+
+#include "main_window.h"
+#include "qt_desktop.h"
+#include "simulated_modules.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    // The module name under which the program knows itself.
+    QApplication::setApplicationName(QStringLiteral("VERDANIX"));
+    QApplication::setApplicationDisplayName(QString());
+
+    SimulatedModuleSet modules;
+    QtDesktop desktop;
+    MainWindow window(modules.Modules(), desktop);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window.resize(DefaultWindowSize(screen->availableGeometry().size()));
+    window.show();
+    return QApplication::exec();
+}

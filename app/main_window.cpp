@@ -1,0 +1,312 @@
+#include "main_window.h"
+
+#include "about_dialog.h"
+#include "accelerators.h"
+#include "command_ids.h"
+#include "command_menu.h"
+#include "command_table.h"
+#include "main_controls.h"
+#include "main_menu.h"
+#include "message_catalogue.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Quorvane");
+constexpr std::size_t kCellTextLimit = 20;
+
+}  // namespace
+
+QSize DefaultWindowSize(QSize available)
+{
+    // The button row ends at x = 571 and status cell 905 at x = 630; the
+    // graph wants room below the 70-pixel top strip.
+    const int width = std::max(660, std::min(1000, available.width() * 9 / 10));
+    const int height = std::max(420, std::min(720, available.height() * 9 / 10));
+    return {width, height};
+}
+
+MainWindow::MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent)
+    : QMainWindow(parent), modules_(modules), desktop_(desktop)
+{
+    setWindowTitle(kTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/icon_1.svg")));
+    menu_ = std::make_unique<CommandMenu>(menuBar(), [this](int id) { Dispatch(id); });
+    LoadMainMenu(*menu_);
+    client_ = new ClientArea(*this, this);
+    setCentralWidget(client_);
+
+    document_.Series.ReleaseAll();
+    CreateControls();
+    InitConfig();
+    ParseHeaderAxes();
+    std::error_code error;
+    configuration_.StartDirectory = std::filesystem::current_path(error).string();
+
+    windowTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&windowTimer_, &QTimer::timeout, this, [this] { OnTimerTick(); });
+
+    PrepareWindow();
+    LoadAccelerators();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::CreateControls()
+{
+    for (const ControlResource& control : MainControls()) {
+        const QRect geometry(control.x, control.y, control.width, control.height);
+        switch (control.kind) {
+        case ControlResource::Kind::Frame: {
+            auto* frame = new QFrame(client_);
+            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+            frame->setLineWidth(1);
+            QPalette black = frame->palette();
+            black.setColor(QPalette::WindowText, Qt::black);
+            frame->setPalette(black);
+            frame->setGeometry(geometry);
+            break;
+        }
+        case ControlResource::Kind::StatusCell: {
+            auto* cell = new QLabel(client_);
+            cell->setObjectName(QString::number(control.id));
+            cell->setGeometry(geometry);
+            cell->setTextFormat(Qt::PlainText);
+            statusCells_[control.id] = cell;
+            break;
+        }
+        case ControlResource::Kind::Button: {
+            auto* button = new QPushButton(QString::fromLatin1(control.text), client_);
+            button->setObjectName(QString::number(control.id));
+            // The underlined letters are shown, but Alt+letter belongs to the
+            // menu bar, as in a main window without dialog navigation.
+            button->setShortcut(QKeySequence());
+            button->setAutoDefault(false);
+            button->setDefault(false);
+            button->setGeometry(geometry);
+            const int id = control.id;
+            connect(button, &QPushButton::clicked, this, [this, id] { Dispatch(id); });
+            buttons_[control.id] = button;
+            break;
+        }
+        }
+    }
+}
+
+void MainWindow::LoadAccelerators()
+{
+    for (const AcceleratorResource& entry : MainAccelerators()) {
+        auto* shortcut = new QShortcut(QKeySequence(entry.key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(false);
+        const int id = entry.command;
+        connect(shortcut, &QShortcut::activated, this, [this, id] { Dispatch(id); });
+        accelerators_.push_back(shortcut);
+    }
+}
+
+void MainWindow::InitConfig()
+{
+    ConfigRecord& config = configuration_.Config;
+    config = DefaultConfig();
+    document_.Header = config.Methods[config.CurrentMethod];
+    configuration_.Settings = config.SavedSettings;
+}
+
+void MainWindow::PrepareWindow()
+{
+    acquisition_.RunState = RUN_IDLE;
+    document_.Modified = false;
+    document_.Untitled = true;
+    fileDialogs_.OpenFilterIndex = 1;
+    fileDialogs_.SaveFilterIndex = 1;
+
+    PrepareElectrodeItems();
+    if (configuration_.Settings.StopAtMaxTime)
+        menu_->CheckItem(CM_STOP_AT_MAX_TIME, true);
+    if (configuration_.Settings.SlopeAnalysis == CM_SLOPE_ANALYSIS)
+        menu_->CheckItem(CM_SLOPE_ANALYSIS, true);
+
+    // The Methods menu holds items 519 - LastMethod ... 519 in ascending order.
+    const int lastMethod = configuration_.Config.LastMethod;
+    for (int i = 1; i <= lastMethod; ++i)
+        menu_->InsertItemBefore(CM_LAST_METHOD_ITEM + 1 - i, CM_LAST_METHOD_ITEM - i,
+                                QStringLiteral(" "));
+    ApplyMethod();
+}
+
+void MainWindow::PrepareElectrodeItems()
+{
+    if (modules_.klos) {
+        for (std::uint8_t n = 2; n <= 4; ++n)
+            if (!modules_.klos->KlosHasElectrodeMode(n))
+                menu_->DeleteItem(399 + n);
+    }
+    menu_->CheckItem(399 + configuration_.Settings.Electrodes, true);
+}
+
+void MainWindow::ApplyMethod()
+{
+    ConfigRecord& config = configuration_.Config;
+    const int lastMethod = config.LastMethod;
+    for (int i = 0; i <= lastMethod; ++i) {
+        const QString text = QStringLiteral("&%1 - %2")
+                                 .arg(lastMethod - i)
+                                 .arg(QString::fromLatin1(config.MethodNames[i].Text()));
+        menu_->ModifyItem(CM_LAST_METHOD_ITEM - i, text);
+        menu_->CheckItem(CM_LAST_METHOD_ITEM - i, false);
+    }
+    menu_->CheckItem(CM_LAST_METHOD_ITEM - config.CurrentMethod, true);
+    document_.Header = config.Methods[config.CurrentMethod];
+    ParseHeaderAxes();
+    RepaintGraph();
+}
+
+void MainWindow::ParseHeaderAxes()
+{
+    const MeasurementHeader& header = document_.Header;
+    ::ParseHeaderAxes(header.TimeMinText.Text(), header.TimeMaxText.Text(),
+                      header.PotentialMinText.Text(), header.PotentialMaxText.Text(),
+                      graph_.TimeAxis, graph_.PotentialAxis);
+}
+
+void MainWindow::Dispatch(int id)
+{
+    if (const CommandRoute* route = FindCommand(id))
+        route->run(*this, id);
+}
+
+std::optional<MessageAnswer> MainWindow::ShowMessage(int code)
+{
+    const std::optional<CatalogueMessage> message = CatalogueEntry(code);
+    if (!message)
+        return std::nullopt;
+    return desktop_.MessageBox(this, QString::fromLatin1(message->text), kTitle, message->buttons,
+                               message->icon);
+}
+
+bool MainWindow::QuerySaveData()
+{
+    if (!document_.Modified)
+        return true;
+    const std::optional<MessageAnswer> answer = ShowMessage(MSG_DATA_NOT_SAVED);
+    if (answer == MessageAnswer::Cancel)
+        return false;
+    if (answer == MessageAnswer::Yes)
+        FileSave();
+    return true;
+}
+
+QLabel* MainWindow::StatusCell(int id) const
+{
+    auto it = statusCells_.find(id);
+    return it == statusCells_.end() ? nullptr : it->second;
+}
+
+QPushButton* MainWindow::Button(int id) const
+{
+    auto it = buttons_.find(id);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+void MainWindow::SetCellText(int id, const std::string& text)
+{
+    if (QLabel* cell = StatusCell(id))
+        cell->setText(QString::fromLatin1(text.substr(0, kCellTextLimit)));
+}
+
+void MainWindow::SetCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+// --- shut-down -------------------------------------------------------------
+
+void MainWindow::ExitProgram()
+{
+    close();
+}
+
+bool MainWindow::CloseMainWindow()
+{
+    if (!QuerySaveData())
+        return false;
+    Stop();
+    document_.Series.ReleaseAll();
+    windowTimer_.stop();
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (closing_ || CloseMainWindow()) {
+        closing_ = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+// --- Help menu ---------------------------------------------------------------
+
+void MainWindow::HelpIndex()
+{
+    desktop_.WinHelp(this, QStringLiteral("VERDANIX.HLP"));
+    RepaintGraph();
+}
+
+void MainWindow::ModuleInfo()
+{
+    RepaintGraph();
+}
+
+void MainWindow::About()
+{
+    AboutDialog dialog(this);
+    desktop_.RunDialog(dialog);
+    RepaintGraph();
+}
+
+// --- Options menu --------------------------------------------------------------
+
+void MainWindow::SelectElectrodes(int electrodes)
+{
+    SettingsBlock& settings = configuration_.Settings;
+    menu_->CheckItem(399 + settings.Electrodes, false);
+    menu_->CheckItem(399 + electrodes, true);
+    settings.Electrodes = static_cast<std::uint8_t>(electrodes);
+}
+
+void MainWindow::ToggleStopAtMaxTime()
+{
+    SettingsBlock& settings = configuration_.Settings;
+    settings.StopAtMaxTime = !settings.StopAtMaxTime;
+    menu_->CheckItem(CM_STOP_AT_MAX_TIME, settings.StopAtMaxTime);
+}
+
+// --- window messages -----------------------------------------------------------
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        OnActivate(QGuiApplication::mouseButtons() != Qt::NoButton);
+}
+
+void MainWindow::OnActivate(bool byClick)
+{
+    if (byClick)
+        RepaintGraph();
+}

@@ -1,0 +1,39 @@
+// Handlers whose behaviour is not in the program yet. Each is reached through
+// the command table and does nothing for now.
+
+#include "main_window.h"
+
+void MainWindow::FileNew() {}
+void MainWindow::FileOpen() {}
+void MainWindow::FileSave() {}
+void MainWindow::FileSaveAs() {}
+void MainWindow::PageSetup() {}
+void MainWindow::PrintReport() {}
+void MainWindow::WriteConfig() {}
+void MainWindow::Run() {}
+void MainWindow::Pause() {}
+void MainWindow::Stop() {}
+void MainWindow::MeasuringInfo() {}
+void MainWindow::EditDescription() {}
+void MainWindow::EditTimeAxis() {}
+void MainWindow::EditPotentialAxis() {}
+void MainWindow::EditDamping() {}
+void MainWindow::EditPeriod() {}
+void MainWindow::ToggleSlopeAnalysis() {}
+void MainWindow::InsertMethod() {}
+void MainWindow::DeleteMethod() {}
+void MainWindow::SelectMethod(int) {}
+void MainWindow::CalibratePotential() {}
+void MainWindow::SelectConverterInput() {}
+void MainWindow::EditGraphSettings() {}
+
+void MainWindow::OnTimerTick() {}
+void MainWindow::RepaintGraph() {}
+
+void MainWindow::OnClientSize(int, int) {}
+void MainWindow::OnClientPaint() {}
+void MainWindow::OnLeftButtonDown(QPoint, Qt::KeyboardModifiers) {}
+void MainWindow::OnLeftButtonDoubleClick(QPoint, Qt::KeyboardModifiers) {}
+void MainWindow::OnRightButtonDown(QPoint, Qt::KeyboardModifiers) {}
+void MainWindow::OnRightButtonUp(QPoint, Qt::KeyboardModifiers) {}
+void MainWindow::OnMouseMove(QPoint, Qt::MouseButtons, Qt::KeyboardModifiers) {}

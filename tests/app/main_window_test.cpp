@@ -1,0 +1,348 @@
+// The main window at start-up, its messages, the save prompt, the Help menu
+// and the shut-down path.
+
+#include "command_ids.h"
+#include "command_menu.h"
+#include "fake_modules.h"
+#include "main_window.h"
+#include "scripted_desktop.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using CallKind = ScriptedDesktop::CallKind;
+
+// Notes whether Save was asked for, and can stand in for a successful save.
+class SaveSpyWindow : public MainWindow {
+public:
+    using MainWindow::MainWindow;
+    int saves = 0;
+    int stops = 0;
+    void FileSave() override { ++saves; }
+    void Stop() override { ++stops; }
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    FakeModules modules;
+    ScriptedDesktop desktop;
+};
+
+// Texts of one popup, separators as "-".
+std::vector<std::string> PopupTexts(QMenu* popup)
+{
+    std::vector<std::string> texts;
+    for (QAction* action : popup->actions())
+        texts.push_back(action->isSeparator() ? "-" : action->text().toStdString() + " #" +
+                                                          action->data().toString().toStdString());
+    return texts;
+}
+
+TEST_F(MainWindowTest, MenuHoldsTheExactTextsAndIdsAtFirstStart)
+{
+    MainWindow window(modules.Modules(), desktop);
+    const QList<QAction*> popups = window.menuBar()->actions();
+    std::vector<std::string> titles;
+    for (QAction* popup : popups)
+        titles.push_back(popup->text().toStdString());
+    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Work", "&Range", "&Options", "&Methods",
+                                                 "&Setup", "&Help"}));
+    const std::vector<std::vector<std::string>> expected = {
+        {"&New #101", "&Open              F2 #102", "&Save              F3 #103",
+         "Sa&ve as... #104", "-", "Page set&up #105", "&Print               F5 #106", "-",
+         "&Config write #107", "-", "E&xit #108"},
+        {"&Run              R #201", "&Pause          P #202", "&Stop             S #203", "-",
+         "Measuring &info #204", "&Description #205"},
+        {"&X axis             X #301", "&Y axis             Y #302", "-", "&Damping #303",
+         "&Measurement period #304"},
+        {"&2 electrodes #401", "&3 electrodes #402", "&4 electrodes #403", "-",
+         "Stop if &max time #404", "-", "&Slope analysis #405"},
+        {"&Insert method #501", "&Delete method #502", "-", "&0 - Standard #519"},
+        {"&Potential calibration #601", "&VIRO module #602", "&Graph setup #603"},
+        {"&Help index       F1 #701", "&Module info #702", "&About... #703"},
+    };
+    ASSERT_EQ(popups.size(), qsizetype(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(PopupTexts(popups[qsizetype(i)]->menu()), expected[i]) << titles[i];
+
+    // One method, checked; two electrodes checked; the options off.
+    EXPECT_TRUE(window.Menu().IsChecked(519));
+    EXPECT_TRUE(window.Menu().IsChecked(401));
+    EXPECT_FALSE(window.Menu().IsChecked(402));
+    EXPECT_FALSE(window.Menu().IsChecked(404));
+    EXPECT_FALSE(window.Menu().IsChecked(405));
+    EXPECT_EQ(window.windowTitle(), "Quorvane");
+}
+
+TEST_F(MainWindowTest, ControlsHaveTheirTextsAndGeometry)
+{
+    MainWindow window(modules.Modules(), desktop);
+    struct Expected {
+        int id;
+        const char* text;
+        QRect geometry;
+    };
+    const Expected buttons[] = {
+        {201, "&Run", {0, 22, 71, 25}},     {202, "&Pause", {70, 22, 71, 25}},
+        {203, "&Stop", {140, 22, 71, 25}},  {204, "&Meas", {210, 22, 71, 25}},
+        {205, "&Descr", {280, 22, 71, 25}}, {102, "Open", {350, 22, 71, 25}},
+        {103, "Save", {420, 22, 71, 25}},   {106, "Print", {490, 22, 81, 25}},
+    };
+    for (const Expected& e : buttons) {
+        SCOPED_TRACE(e.id);
+        QPushButton* button = window.Button(e.id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), e.text);
+        EXPECT_EQ(button->geometry(), e.geometry);
+        EXPECT_FALSE(button->isDefault());
+        EXPECT_FALSE(button->autoDefault());
+        // Alt+letter stays with the menu bar.
+        EXPECT_TRUE(button->shortcut().isEmpty());
+    }
+    const Expected cells[] = {
+        {901, "", {10, 3, 75, 18}},  {902, "", {100, 3, 65, 18}}, {903, "", {180, 3, 65, 18}},
+        {904, "", {260, 3, 45, 18}}, {905, "", {320, 1, 310, 18}},
+    };
+    for (const Expected& e : cells) {
+        SCOPED_TRACE(e.id);
+        QLabel* cell = window.StatusCell(e.id);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(), e.text);
+        EXPECT_EQ(cell->geometry(), e.geometry);
+    }
+    std::vector<QRect> frames;
+    for (QFrame* frame : window.Client().findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!qobject_cast<QLabel*>(frame) && frame->frameShape() == QFrame::Box)
+            frames.push_back(frame->geometry());
+    EXPECT_EQ(frames, (std::vector<QRect>{{-1, -1, 92, 24}, {90, -1, 81, 24}, {170, -1, 81, 24},
+                                          {250, -1, 61, 24}, {310, -1, 900, 24}}));
+}
+
+TEST_F(MainWindowTest, StatusCellTextsAreCutToTwentyCharacters)
+{
+    MainWindow window(modules.Modules(), desktop);
+    window.SetCellText(905, "123456789012345678901234");
+    EXPECT_EQ(window.StatusCell(905)->text(), "12345678901234567890");
+}
+
+TEST_F(MainWindowTest, MessageCatalogue)
+{
+    struct Expected {
+        int code;
+        const char* text;
+        MessageButtons buttons;
+        MessageIcon icon;
+    };
+    const Expected messages[] = {
+        {1, "System not ready", MessageButtons::Ok, MessageIcon::Exclamation},
+        {2, "Modules are used by other program", MessageButtons::Ok, MessageIcon::Hand},
+        {3, "Data not saved. Save the file?", MessageButtons::YesNoCancel, MessageIcon::Exclamation},
+        {4, "Cannot write. Full disk.", MessageButtons::Ok, MessageIcon::Exclamation},
+        {5, "Invalid value of time", MessageButtons::Ok, MessageIcon::Exclamation},
+        {6, "Invalid value of potential", MessageButtons::Ok, MessageIcon::Exclamation},
+        {7, "Invalid value of damping", MessageButtons::Ok, MessageIcon::Exclamation},
+        {8, "Invalid value of period", MessageButtons::Ok, MessageIcon::Exclamation},
+    };
+    MainWindow window(modules.Modules(), desktop);
+    for (const Expected& e : messages) {
+        SCOPED_TRACE(e.code);
+        desktop.calls.clear();
+        desktop.messageAnswers = {MessageAnswer::No};
+        EXPECT_EQ(window.ShowMessage(e.code), MessageAnswer::No);
+        ASSERT_EQ(desktop.calls.size(), 1u);
+        const ScriptedDesktop::Call& call = desktop.calls[0];
+        EXPECT_EQ(call.kind, CallKind::MessageBox);
+        EXPECT_EQ(call.owner, &window);
+        EXPECT_EQ(call.text, e.text);
+        EXPECT_EQ(call.caption, "Quorvane");
+        EXPECT_EQ(call.buttons, e.buttons);
+        EXPECT_EQ(call.icon, e.icon);
+    }
+    desktop.calls.clear();
+    for (int code : {-1, 0, 9, 100})
+        EXPECT_EQ(window.ShowMessage(code), std::nullopt);
+    EXPECT_TRUE(desktop.calls.empty());
+}
+
+TEST_F(MainWindowTest, QuerySaveDataAnswers)
+{
+    struct Case {
+        bool modified;
+        std::optional<MessageAnswer> answer;  // nothing: no question expected
+        bool result;
+        int saves;
+    };
+    const Case cases[] = {
+        {false, std::nullopt, true, 0},
+        {true, MessageAnswer::Yes, true, 1},
+        {true, MessageAnswer::No, true, 0},
+        {true, MessageAnswer::Cancel, false, 0},
+    };
+    for (const Case& c : cases) {
+        SaveSpyWindow window(modules.Modules(), desktop);
+        desktop.calls.clear();
+        window.Document().Modified = c.modified;
+        if (c.answer)
+            desktop.messageAnswers = {*c.answer};
+        EXPECT_EQ(window.QuerySaveData(), c.result);
+        EXPECT_EQ(window.saves, c.saves);
+        const auto boxes = desktop.CallsOf(CallKind::MessageBox);
+        ASSERT_EQ(boxes.size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(boxes[0].text, "Data not saved. Save the file?");
+        }
+    }
+}
+
+TEST_F(MainWindowTest, ElectrodeItemsFollowWhatTheModuleSupports)
+{
+    struct Case {
+        std::map<std::uint8_t, bool> modes;
+        std::vector<int> present;
+        int checked;  // 0: none
+    };
+    const Case cases[] = {
+        {{{2, true}, {3, true}, {4, true}}, {401, 402, 403}, 401},
+        {{{2, true}}, {401}, 401},
+        // The stored two electrodes have no item left to check.
+        {{{3, true}, {4, true}}, {402, 403}, 0},
+        {{}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        FakeModules fake;
+        fake.answers.electrodeModes = c.modes;
+        MainWindow window(fake.Modules(), desktop);
+        std::vector<int> present;
+        int checked = 0;
+        for (int id : {401, 402, 403}) {
+            if (window.Menu().HasItem(id))
+                present.push_back(id);
+            if (window.Menu().IsChecked(id))
+                checked = id;
+        }
+        EXPECT_EQ(present, c.present);
+        EXPECT_EQ(checked, c.checked);
+        EXPECT_EQ(fake.Calls(), (std::vector<std::string>{"KlosHasElectrodeMode(2)",
+                                                          "KlosHasElectrodeMode(3)",
+                                                          "KlosHasElectrodeMode(4)"}));
+    }
+}
+
+TEST_F(MainWindowTest, ElectrodeCommandsMoveTheCheckMarkAndTheSetting)
+{
+    MainWindow window(modules.Modules(), desktop);
+    modules.ClearCalls();
+    window.Dispatch(403);
+    EXPECT_EQ(window.Configuration().Settings.Electrodes, 4);
+    EXPECT_TRUE(window.Menu().IsChecked(403));
+    EXPECT_FALSE(window.Menu().IsChecked(401));
+    window.Menu().Action(402)->trigger();
+    EXPECT_EQ(window.Configuration().Settings.Electrodes, 3);
+    EXPECT_TRUE(window.Menu().IsChecked(402));
+    EXPECT_FALSE(window.Menu().IsChecked(403));
+    // Clicking the checked item keeps it checked.
+    window.Menu().Action(402)->trigger();
+    EXPECT_TRUE(window.Menu().IsChecked(402));
+    EXPECT_TRUE(modules.Calls().empty());
+    EXPECT_TRUE(desktop.calls.empty());
+}
+
+TEST_F(MainWindowTest, StopAtMaxTimeToggles)
+{
+    MainWindow window(modules.Modules(), desktop);
+    window.Menu().Action(404)->trigger();
+    EXPECT_TRUE(window.Configuration().Settings.StopAtMaxTime);
+    EXPECT_TRUE(window.Menu().IsChecked(404));
+    window.Menu().Action(404)->trigger();
+    EXPECT_FALSE(window.Configuration().Settings.StopAtMaxTime);
+    EXPECT_FALSE(window.Menu().IsChecked(404));
+}
+
+TEST_F(MainWindowTest, HelpIndexAsksForTheIndexOfTheHelpFile)
+{
+    MainWindow window(modules.Modules(), desktop);
+    window.Dispatch(701);
+    const auto help = desktop.CallsOf(CallKind::Help);
+    ASSERT_EQ(help.size(), 1u);
+    EXPECT_EQ(help[0].text, "VERDANIX.HLP");
+    EXPECT_EQ(help[0].owner, &window);
+}
+
+TEST_F(MainWindowTest, AboutShowsTheProgramAndVersion)
+{
+    MainWindow window(modules.Modules(), desktop);
+    QStringList texts;
+    desktop.dialogSteps.push_back([&](QDialog& dialog) {
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                texts << label->text();
+        EXPECT_FALSE(dialog.findChild<QLabel*>("ICON_1")->pixmap().isNull());
+        EXPECT_FALSE(dialog.findChild<QLabel*>("ICON_2")->pixmap().isNull());
+        auto* ok = dialog.findChild<QPushButton*>("1");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), "&OK");
+        ok->click();
+    });
+    window.Dispatch(703);
+    const auto dialogs = desktop.CallsOf(CallKind::Dialog);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].dialogName, "ABOUT");
+    EXPECT_EQ(dialogs[0].text, "Quorvane");
+    EXPECT_EQ(dialogs[0].owner, &window);
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_EQ(texts.mid(0, 3),
+              (QStringList{"Measurement system and", "program \"Quorvane\"", "v. 2.0"}));
+}
+
+TEST_F(MainWindowTest, ClosingAsksAboutUnsavedData)
+{
+    struct Case {
+        MessageAnswer answer;
+        bool closes;
+        int saves;
+    };
+    for (const Case& c : {Case{MessageAnswer::Cancel, false, 0}, Case{MessageAnswer::No, true, 0},
+                          Case{MessageAnswer::Yes, true, 1}}) {
+        SaveSpyWindow window(modules.Modules(), desktop);
+        window.show();
+        window.Document().Modified = true;
+        window.Document().Series.Append(SamplePoint{});
+        desktop.messageAnswers = {c.answer};
+        window.Dispatch(108);
+        EXPECT_EQ(window.isVisible(), !c.closes);
+        EXPECT_EQ(window.saves, c.saves);
+        EXPECT_EQ(window.stops, c.closes ? 1 : 0);
+        // A closed program has released its series; one kept running has not.
+        EXPECT_EQ(window.Document().Series.Count(), c.closes ? 0u : 1u);
+    }
+}
+
+TEST_F(MainWindowTest, ClosingWithSavedDataAsksNothing)
+{
+    SaveSpyWindow window(modules.Modules(), desktop);
+    window.show();
+    window.WindowTimer().start(1000);
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(desktop.calls.empty());
+    EXPECT_FALSE(window.WindowTimer().isActive());
+}
+
+TEST(DefaultWindowSize, FitsTheScreenAndShowsTheControls)
+{
+    EXPECT_EQ(DefaultWindowSize({1920, 1080}), QSize(1000, 720));
+    EXPECT_EQ(DefaultWindowSize({1024, 768}), QSize(921, 691));
+    // Never narrower than the button row and the status cells.
+    EXPECT_EQ(DefaultWindowSize({640, 480}), QSize(660, 432));
+}
+
+}  // namespace
