@@ -105,6 +105,12 @@ public:
     // The method items and check mark, the selected method as working header.
     virtual void ApplyMethod();
 
+    // --- graph drawing (graph_handlers.cpp) ---------------------------------
+
+    // --- configuration file (config_handlers.cpp) ----------------------------
+
+    // --- module set-up and calibration record (module_handlers.cpp) ----------
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
