@@ -105,6 +105,12 @@ public:
     // The method items and check mark, the selected method as working header.
     virtual void ApplyMethod();
 
+    // --- run control, period and damping (run_handlers.cpp) -------------------
+
+    // Brings the selected method up to date from the working header; the
+    // commands that edit the header end with it.
+    void UpdateSelectedMethod();
+
     // --- graph drawing (graph_handlers.cpp) ---------------------------------
 
     // --- configuration file (config_handlers.cpp) ----------------------------

@@ -17,8 +17,6 @@ void MainWindow::MeasuringInfo() {}
 void MainWindow::EditDescription() {}
 void MainWindow::EditTimeAxis() {}
 void MainWindow::EditPotentialAxis() {}
-void MainWindow::EditDamping() {}
-void MainWindow::EditPeriod() {}
 void MainWindow::ToggleSlopeAnalysis() {}
 void MainWindow::InsertMethod() {}
 void MainWindow::DeleteMethod() {}
