@@ -117,14 +117,6 @@ void MainWindow::LoadAccelerators()
     }
 }
 
-void MainWindow::InitConfig()
-{
-    ConfigRecord& config = configuration_.Config;
-    config = DefaultConfig();
-    document_.Header = config.Methods[config.CurrentMethod];
-    configuration_.Settings = config.SavedSettings;
-}
-
 void MainWindow::PrepareWindow()
 {
     acquisition_.RunState = RUN_IDLE;
@@ -155,23 +147,6 @@ void MainWindow::PrepareElectrodeItems()
                 menu_->DeleteItem(399 + n);
     }
     menu_->CheckItem(399 + configuration_.Settings.Electrodes, true);
-}
-
-void MainWindow::ApplyMethod()
-{
-    ConfigRecord& config = configuration_.Config;
-    const int lastMethod = config.LastMethod;
-    for (int i = 0; i <= lastMethod; ++i) {
-        const QString text = QStringLiteral("&%1 - %2")
-                                 .arg(lastMethod - i)
-                                 .arg(QString::fromLatin1(config.MethodNames[i].Text()));
-        menu_->ModifyItem(CM_LAST_METHOD_ITEM - i, text);
-        menu_->CheckItem(CM_LAST_METHOD_ITEM - i, false);
-    }
-    menu_->CheckItem(CM_LAST_METHOD_ITEM - config.CurrentMethod, true);
-    document_.Header = config.Methods[config.CurrentMethod];
-    ParseHeaderAxes();
-    RepaintGraph();
 }
 
 void MainWindow::ParseHeaderAxes()

@@ -9,7 +9,6 @@ void MainWindow::FileSave() {}
 void MainWindow::FileSaveAs() {}
 void MainWindow::PageSetup() {}
 void MainWindow::PrintReport() {}
-void MainWindow::WriteConfig() {}
 void MainWindow::Run() {}
 void MainWindow::Pause() {}
 void MainWindow::Stop() {}
@@ -18,9 +17,6 @@ void MainWindow::EditDescription() {}
 void MainWindow::EditTimeAxis() {}
 void MainWindow::EditPotentialAxis() {}
 void MainWindow::ToggleSlopeAnalysis() {}
-void MainWindow::InsertMethod() {}
-void MainWindow::DeleteMethod() {}
-void MainWindow::SelectMethod(int) {}
 void MainWindow::CalibratePotential() {}
 void MainWindow::SelectConverterInput() {}
 void MainWindow::EditGraphSettings() {}
