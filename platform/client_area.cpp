@@ -1,9 +1,35 @@
 #include "client_area.h"
 
+#include "system_colours.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QResizeEvent>
+
+WindowSurface::~WindowSurface()
+{
+    EndPainting();
+}
+
+void WindowSurface::Drawn()
+{
+    if (!updateRequested_) {
+        updateRequested_ = true;
+        client_.update();
+    }
+}
+
+QFont WindowSurface::DefaultFont() const
+{
+    return client_.font();
+}
+
+QPaintDevice* WindowSurface::Device()
+{
+    client_.FitSurface();
+    return client_.surface_.isNull() ? nullptr : &client_.surface_;
+}
 
 ClientArea::ClientArea(ClientAreaHandler& handler, QWidget* parent)
     : QWidget(parent), handler_(handler)
@@ -13,21 +39,55 @@ ClientArea::ClientArea(ClientAreaHandler& handler, QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
 }
 
+ClientArea::~ClientArea()
+{
+    target_.EndPainting();
+}
+
+QImage& ClientArea::Surface()
+{
+    target_.EndPainting();
+    return surface_;
+}
+
 bool ClientArea::FitSurface()
 {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1));
     if (!surface_.isNull() && surface_.size() == pixels && surface_.devicePixelRatio() == ratio)
         return false;
-    QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    target_.EndPainting();
+    QImage image(pixels, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    image.fill(palette().color(QPalette::Window));
+    image.fill(GetSysColor(COLOR_WINDOW));
     if (!surface_.isNull()) {
         QPainter painter(&image);
         painter.drawImage(QPoint(0, 0), surface_);
     }
     surface_ = image;
     return true;
+}
+
+std::unique_ptr<DeviceContext> ClientArea::GetDC()
+{
+    return std::make_unique<DeviceContext>(target_);
+}
+
+bool ClientArea::BeginPaint()
+{
+    if (!repaintPending_)
+        return false;
+    repaintPending_ = false;
+    EraseSurface();
+    target_.Drawn();
+    return true;
+}
+
+void ClientArea::EraseSurface()
+{
+    FitSurface();
+    target_.EndPainting();
+    surface_.fill(GetSysColor(COLOR_WINDOW));
 }
 
 void ClientArea::resizeEvent(QResizeEvent* event)
@@ -43,10 +103,11 @@ void ClientArea::resizeEvent(QResizeEvent* event)
 void ClientArea::paintEvent(QPaintEvent* event)
 {
     FitSurface();
-    if (repaintPending_) {
-        repaintPending_ = false;
+    target_.Showing();
+    if (BeginPaint())
         handler_.OnClientPaint();
-    }
+    target_.EndPainting();
+    target_.Shown();
     QPainter painter(this);
     painter.drawImage(event->rect(), surface_,
                       QRectF(QPointF(event->rect().topLeft()) * surface_.devicePixelRatio(),

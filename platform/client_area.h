@@ -3,8 +3,13 @@
 // and the place where the graph is drawn. Window messages that the program
 // handles (size, paint, mouse) are passed on to a ClientAreaHandler.
 
+#include "device_context.h"
+#include "paint_surface.h"
+
 #include <QImage>
 #include <QWidget>
+
+#include <memory>
 
 class ClientAreaHandler {
 public:
@@ -19,17 +24,53 @@ public:
     virtual void OnMouseMove(QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) = 0;
 };
 
+class ClientArea;
+
+// The client area's picture as a surface for device contexts: drawing goes
+// into the image, and the widget is asked once to show it.
+class WindowSurface : public PaintSurface {
+public:
+    explicit WindowSurface(ClientArea& client) : client_(client) {}
+    ~WindowSurface() override;
+    void Drawn() override;
+    QFont DefaultFont() const override;
+    // The widget is showing the picture: drawing until Shown() needs no
+    // further request.
+    void Showing() { updateRequested_ = true; }
+    void Shown() { updateRequested_ = false; }
+
+protected:
+    QPaintDevice* Device() override;
+
+private:
+    ClientArea& client_;
+    bool updateRequested_ = false;
+};
+
 class ClientArea : public QWidget {
     Q_OBJECT
+    friend class WindowSurface;
+
 public:
     explicit ClientArea(ClientAreaHandler& handler, QWidget* parent = nullptr);
+    ~ClientArea() override;
 
     // The persistent picture of the client area, in logical pixels scaled by
-    // the device pixel ratio. Everything the program draws goes here.
-    QImage& Surface() { return surface_; }
+    // the device pixel ratio. Everything the program draws goes here; reading
+    // it ends any drawing in progress first.
+    QImage& Surface();
     // Makes the surface match the widget's size; the old picture is kept
     // where it still fits. Returns true when the size changed.
     bool FitSurface();
+
+    // A device context on the whole client area, with the default state;
+    // releasing it is letting it go.
+    std::unique_ptr<DeviceContext> GetDC();
+    // Takes a pending paint request off the window, erasing the surface to
+    // the window colour first when one was pending; true when one was.
+    bool BeginPaint();
+    // Whether the window system has asked for the whole area to be painted.
+    bool PaintPending() const { return repaintPending_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -40,7 +81,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void EraseSurface();
+
     ClientAreaHandler& handler_;
     QImage surface_;
+    WindowSurface target_{*this};
     bool repaintPending_ = true;
 };

@@ -1,0 +1,41 @@
+#pragma once
+// The graph without its curve: the toolbar strip, the plot area in its
+// background colour framed in black, the zero lines, the partition grid and
+// the four limit labels.
+
+#include "axis_range.h"
+#include "colour.h"
+#include "device_context.h"
+#include "graph_settings.h"
+#include "pixel_mapping.h"
+
+#include <QColor>
+
+#include <string>
+
+QColor ToQColor(Colour colour);
+
+// The curve's pen: solid, one pixel, in the line colour.
+Pen CreateCurvePen(Colour lineColor);
+
+// The pen of the partition lines for a mark style; a style other than the
+// solid, dash, dot, dash-dot, dash-dot-dot and null ones draws solid.
+Pen CreateGridPen(int markStyle, Colour markColor);
+
+struct GraphFrameInputs {
+    PlotRect Rect;
+    AxisRange TimeAxis;
+    AxisRange PotentialAxis;
+    GraphSettings Settings;
+    // The axis texts exactly as stored, units included.
+    std::string TimeMinText;
+    std::string TimeMaxText;
+    std::string PotentialMinText;
+    std::string PotentialMaxText;
+    QColor ButtonFace;   // the desktop's colour of button faces
+    QColor WindowColour; // the desktop's window colour, behind the labels
+};
+
+// Computes the scales and draws the frame on `dc` (a context of the whole
+// client area in its default state). Returns the scales to store.
+GraphScales DrawGraphFrame(DeviceContext& dc, const GraphFrameInputs& inputs);

@@ -1,0 +1,327 @@
+#include "device_context.h"
+
+#include <QFontMetrics>
+#include <QPen>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+Qt::PenStyle QtPenStyle(int style)
+{
+    switch (style) {
+    case PS_DASH: return Qt::DashLine;
+    case PS_DOT: return Qt::DotLine;
+    case PS_DASHDOT: return Qt::DashDotLine;
+    case PS_DASHDOTDOT: return Qt::DashDotDotLine;
+    case PS_NULL: return Qt::NoPen;
+    default: return Qt::SolidLine;  // PS_SOLID, PS_INSIDEFRAME and unknown styles
+    }
+}
+
+QPen QtPen(const Pen& pen)
+{
+    QPen qpen(pen.colour);
+    qpen.setStyle(QtPenStyle(pen.style));
+    qpen.setCosmetic(true);
+    qpen.setWidth(std::max(1, pen.width));
+    // Flat caps leave out a line's last pixel, so joined segments and
+    // crossing lines never cover a pixel twice by accident.
+    qpen.setCapStyle(Qt::FlatCap);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    return qpen;
+}
+
+QPainter::CompositionMode CompositionFor(int rop)
+{
+    return rop == R2_NOT ? QPainter::RasterOp_NotDestination
+                         : QPainter::CompositionMode_SourceOver;
+}
+
+QRect ToQRect(const GdiRect& r)
+{
+    return QRect(r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top));
+}
+
+}  // namespace
+
+DeviceContext::DeviceContext(PaintSurface& surface)
+    : surface_(surface), font_(surface.DefaultFont())
+{
+}
+
+DeviceContext::~DeviceContext()
+{
+    surface_.Forget(this);
+}
+
+Pen DeviceContext::SelectPen(const Pen& pen)
+{
+    Pen old = pen_;
+    pen_ = pen;
+    stateChanged_ = true;
+    return old;
+}
+
+Brush DeviceContext::SelectBrush(const Brush& brush)
+{
+    Brush old = brush_;
+    brush_ = brush;
+    stateChanged_ = true;
+    return old;
+}
+
+int DeviceContext::SetROP2(int mode)
+{
+    const int old = rop_;
+    rop_ = mode;
+    stateChanged_ = true;
+    return old;
+}
+
+QColor DeviceContext::SetBkColor(QColor colour)
+{
+    QColor old = background_;
+    background_ = colour;
+    stateChanged_ = true;
+    return old;
+}
+
+int DeviceContext::SetBkMode(int mode)
+{
+    const int old = backgroundMode_;
+    backgroundMode_ = mode == TRANSPARENT ? TRANSPARENT : OPAQUE;
+    stateChanged_ = true;
+    return old;
+}
+
+QColor DeviceContext::SetTextColor(QColor colour)
+{
+    QColor old = textColour_;
+    textColour_ = colour;
+    return old;
+}
+
+QFont DeviceContext::SelectFont(const QFont& font)
+{
+    QFont old = font_;
+    font_ = font;
+    stateChanged_ = true;
+    return old;
+}
+
+int DeviceContext::IntersectClipRect(int left, int top, int right, int bottom)
+{
+    const QRect rect = ToQRect({left, top, right, bottom});
+    clip_ = clip_ ? clip_->intersected(rect) : rect;
+    stateChanged_ = true;
+    return clip_->isEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+QPoint DeviceContext::MoveTo(int x, int y)
+{
+    const QPoint old = position_;
+    position_ = QPoint(x, y);
+    return old;
+}
+
+void DeviceContext::LineTo(int x, int y)
+{
+    const QPoint from = position_;
+    position_ = QPoint(x, y);
+    // A line of no length covers no pixel.
+    if (from == position_ || pen_.style == PS_NULL)
+        return;
+    if (QPainter* painter = Begin()) {
+        DrawSegment(*painter, from, position_);
+        Drawn();
+    }
+}
+
+void DeviceContext::DrawSegment(QPainter& painter, QPoint from, QPoint to)
+{
+    // The painter leaves out the end with the greater coordinate along the
+    // line's major axis, whichever way the line runs; the program's lines
+    // leave out their end point.
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    if (xMajor ? dx > 0 : dy > 0) {
+        painter.drawLine(from, to);
+    } else if (dx == 0 || dy == 0) {
+        // Straight lines are drawn the other way round, one pixel on.
+        const QPoint step(dx > 0 ? 1 : (dx < 0 ? -1 : 0), dy > 0 ? 1 : (dy < 0 ? -1 : 0));
+        painter.drawLine(to - step, from - step);
+    } else {
+        // A slanted line backwards: drawn with both ends; under R2_NOT the
+        // end point is inverted back. In copy mode it keeps the pen's
+        // colour, which the next segment of a polyline paints anyway.
+        QPen pen = painter.pen();
+        pen.setCapStyle(Qt::SquareCap);
+        painter.setPen(pen);
+        painter.drawLine(from, to);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        if (rop_ == R2_NOT)
+            painter.fillRect(QRect(to, QSize(1, 1)), Qt::black);
+    }
+}
+
+void DeviceContext::Rectangle(int left, int top, int right, int bottom)
+{
+    if (right < left)
+        std::swap(left, right);
+    if (bottom < top)
+        std::swap(top, bottom);
+    QPainter* painter = Begin();
+    if (!painter)
+        return;
+    const bool framed = pen_.style != PS_NULL;
+    if (!brush_.hollow) {
+        // Filled and framed separately so that no pixel is painted twice.
+        const QRect inside = framed
+                                 ? QRect(left + 1, top + 1, right - left - 2, bottom - top - 2)
+                                 : QRect(left, top, right - left - 1, bottom - top - 1);
+        if (inside.width() > 0 && inside.height() > 0)
+            painter->fillRect(inside, brush_.colour);
+    }
+    if (framed && right - left >= 1 && bottom - top >= 1) {
+        painter->setBrush(Qt::NoBrush);
+        if (right - left == 1 || bottom - top == 1)
+            painter->drawLine(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        else
+            painter->drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+        stateChanged_ = true;  // the brush on the painter is not ours now
+    }
+    Drawn();
+}
+
+void DeviceContext::InvertRect(const GdiRect& rect)
+{
+    const QRect area = ToQRect(rect);
+    if (area.isEmpty())
+        return;
+    if (QPainter* painter = Begin()) {
+        painter->setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter->fillRect(area, Qt::black);
+        painter->setCompositionMode(CompositionFor(rop_));
+        Drawn();
+    }
+}
+
+int DeviceContext::DrawText(std::string_view text, const GdiRect& box, unsigned flags)
+{
+    return DrawText(QString::fromLatin1(text.data(), qsizetype(text.size())), box, flags);
+}
+
+int DeviceContext::DrawText(const QString& text, const GdiRect& box, unsigned flags)
+{
+    QPainter* painter = Begin();
+    if (!painter)
+        return 0;
+    const QFontMetrics metrics(font_, painter->device());
+    const int lineHeight = metrics.height();
+
+    std::vector<QString> lines;
+    if (flags & DT_SINGLELINE) {
+        QString line = text;
+        line.remove(QLatin1Char('\r'));
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        lines.push_back(line);
+    } else {
+        for (QString line : text.split(QLatin1Char('\n'))) {
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+            lines.push_back(line);
+        }
+    }
+
+    int top = box.top;
+    if (flags & DT_SINGLELINE) {
+        if (flags & DT_BOTTOM)
+            top = box.bottom - lineHeight;
+        else if (flags & DT_VCENTER)
+            top = box.top + (box.bottom - box.top - lineHeight) / 2;
+    }
+
+    if (!(flags & DT_NOCLIP)) {
+        const QRect boxRect = ToQRect(box);
+        ApplyClip(*painter, clip_ ? clip_->intersected(boxRect) : boxRect);
+    }
+    for (const QString& line : lines) {
+        const int width = metrics.horizontalAdvance(line);
+        int x = box.left;
+        if (flags & DT_RIGHT)
+            x = box.right - width;
+        else if (flags & DT_CENTER)
+            x = box.left + (box.right - box.left - width) / 2;
+        if (backgroundMode_ == OPAQUE && width > 0)
+            painter->fillRect(QRect(x, top, width, lineHeight), background_);
+        painter->setPen(textColour_);
+        painter->setBackgroundMode(Qt::TransparentMode);
+        painter->drawText(QPoint(x, top + metrics.ascent()), line);
+        top += lineHeight;
+    }
+    stateChanged_ = true;  // clip and pen on the painter are not ours now
+    Drawn();
+    return lineHeight * int(lines.size());
+}
+
+void DeviceContext::TextOut(int x, int y, std::string_view text)
+{
+    TextOut(x, y, QString::fromLatin1(text.data(), qsizetype(text.size())));
+}
+
+void DeviceContext::TextOut(int x, int y, const QString& text)
+{
+    QPainter* painter = Begin();
+    if (!painter)
+        return;
+    const QFontMetrics metrics(font_, painter->device());
+    const int width = metrics.horizontalAdvance(text);
+    if (backgroundMode_ == OPAQUE && width > 0)
+        painter->fillRect(QRect(x, y, width, metrics.height()), background_);
+    painter->setPen(textColour_);
+    painter->setBackgroundMode(Qt::TransparentMode);
+    painter->drawText(QPoint(x, y + metrics.ascent()), text);
+    stateChanged_ = true;
+    Drawn();
+}
+
+QPainter* DeviceContext::Begin()
+{
+    bool stateLost = false;
+    QPainter* painter = surface_.PainterFor(this, stateLost);
+    if (painter && (stateLost || stateChanged_)) {
+        ApplyState(*painter);
+        stateChanged_ = false;
+    }
+    return painter;
+}
+
+void DeviceContext::ApplyState(QPainter& painter)
+{
+    painter.setPen(QtPen(pen_));
+    painter.setBrush(brush_.hollow ? QBrush(Qt::NoBrush) : QBrush(brush_.colour));
+    painter.setCompositionMode(CompositionFor(rop_));
+    painter.setBackground(background_);
+    // Opaque fills the gaps of dashed and dotted lines with the background.
+    painter.setBackgroundMode(backgroundMode_ == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+    painter.setFont(font_);
+    ApplyClip(painter, clip_);
+}
+
+void DeviceContext::ApplyClip(QPainter& painter, const std::optional<QRect>& clip)
+{
+    if (clip)
+        painter.setClipRect(*clip);  // an empty rectangle clips everything
+    else
+        painter.setClipping(false);
+}
+
+void DeviceContext::Drawn()
+{
+    surface_.Drawn();
+}

@@ -1,0 +1,97 @@
+#pragma once
+// Drawing with the state of a classic device context: a selected pen and
+// brush, a raster operation, a clip rectangle, background colour and mode,
+// text colour, font and a current position. It draws on a PaintSurface (the
+// window, an image, a printer) in logical pixels, without antialiasing, with
+// pens one device pixel wide, so inverting the same figure twice restores
+// every pixel.
+//
+// A context may live long (a run keeps one from start to stop) while others
+// draw on the same surface; it holds no painter, only its state.
+
+#include "gdi_objects.h"
+#include "paint_surface.h"
+
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+class DeviceContext {
+public:
+    explicit DeviceContext(PaintSurface& surface);
+    ~DeviceContext();
+    DeviceContext(const DeviceContext&) = delete;
+    DeviceContext& operator=(const DeviceContext&) = delete;
+
+    // Each setter returns what it replaces.
+    Pen SelectPen(const Pen& pen);
+    Brush SelectBrush(const Brush& brush);
+    int SetROP2(int mode);
+    QColor SetBkColor(QColor colour);
+    int SetBkMode(int mode);
+    QColor SetTextColor(QColor colour);
+    QFont SelectFont(const QFont& font);
+
+    // Limits all later drawing to the clip so far and the rectangle;
+    // NULLREGION when nothing is left to draw on.
+    int IntersectClipRect(int left, int top, int right, int bottom);
+
+    // Sets the current position; returns the old one.
+    QPoint MoveTo(int x, int y);
+    // A line from the current position up to (x, y), without that last
+    // pixel, which becomes the current position.
+    void LineTo(int x, int y);
+    // Fills the inside with the brush and frames it with the pen, from
+    // (left, top) to (right - 1, bottom - 1). With the null pen the fill
+    // ends one pixel earlier on the right and at the bottom.
+    void Rectangle(int left, int top, int right, int bottom);
+    // Inverts the pixels from (left, top) to (right - 1, bottom - 1).
+    void InvertRect(const GdiRect& rect);
+    // Text in a box with DT_* flags, clipped to the box unless DT_NOCLIP.
+    // Lines break at '\n' unless DT_SINGLELINE. Returns the height of the
+    // text. Texts are 8-bit (Latin-1).
+    int DrawText(std::string_view text, const GdiRect& box, unsigned flags);
+    int DrawText(const QString& text, const GdiRect& box, unsigned flags);
+    int DrawText(const char* text, const GdiRect& box, unsigned flags)
+    {
+        return DrawText(std::string_view(text), box, flags);
+    }
+    // Text with its top left corner at (x, y).
+    void TextOut(int x, int y, std::string_view text);
+    void TextOut(int x, int y, const QString& text);
+    void TextOut(int x, int y, const char* text) { TextOut(x, y, std::string_view(text)); }
+
+    // Dots per inch of the surface.
+    int LogPixelsX() const { return surface_.LogPixelsX(); }
+    int LogPixelsY() const { return surface_.LogPixelsY(); }
+
+    const Pen& CurrentPen() const { return pen_; }
+    QPoint CurrentPosition() const { return position_; }
+    const QFont& CurrentFont() const { return font_; }
+
+private:
+    // The surface's painter set up with this context's state; nullptr when
+    // the surface cannot be painted.
+    QPainter* Begin();
+    void ApplyState(QPainter& painter);
+    void DrawSegment(QPainter& painter, QPoint from, QPoint to);
+    void ApplyClip(QPainter& painter, const std::optional<QRect>& clip);
+    void Drawn();
+
+    PaintSurface& surface_;
+    bool stateChanged_ = true;
+
+    Pen pen_;
+    Brush brush_;
+    int rop_ = R2_COPYPEN;
+    QColor background_ = Qt::white;
+    int backgroundMode_ = OPAQUE;
+    QColor textColour_ = Qt::black;
+    QFont font_;
+    std::optional<QRect> clip_;  // none: the whole surface
+    QPoint position_;
+};

@@ -1,0 +1,80 @@
+#pragma once
+// Something a DeviceContext draws on: an image, the window's surface or a
+// printer. A paint device takes one active QPainter at a time, so the
+// surface keeps that one painter and hands it to whichever context draws;
+// a context keeps its own state and puts it back on the painter when it
+// takes the painter over.
+
+#include <QFont>
+#include <QPainter>
+
+class DeviceContext;
+class QImage;
+class QPrinter;
+
+class PaintSurface {
+public:
+    PaintSurface() = default;
+    virtual ~PaintSurface();
+    PaintSurface(const PaintSurface&) = delete;
+    PaintSurface& operator=(const PaintSurface&) = delete;
+
+    // The painter for `user`, begun if needed; nullptr when there is nothing
+    // to paint on. `stateLost` is set when the painter was begun anew or last
+    // served another context, so that the user must apply its whole state.
+    QPainter* PainterFor(const DeviceContext* user, bool& stateLost);
+    // Ends the painter, so that the device can be read or replaced.
+    void EndPainting();
+    // A context that goes away; its state must never be assumed again.
+    void Forget(const DeviceContext* user);
+
+    // Called after each drawing call.
+    virtual void Drawn() {}
+    // The font of a new context.
+    virtual QFont DefaultFont() const { return QFont(); }
+    // Dots per inch of the device.
+    int LogPixelsX();
+    int LogPixelsY();
+
+protected:
+    virtual QPaintDevice* Device() = 0;
+    bool Painting() const { return painter_.isActive(); }
+
+private:
+    QPainter painter_;
+    const DeviceContext* user_ = nullptr;
+};
+
+// A plain image; read it after EndPainting() or once the surface is gone.
+class ImageSurface : public PaintSurface {
+public:
+    explicit ImageSurface(QImage& image) : image_(image) {}
+    ~ImageSurface() override;
+
+protected:
+    QPaintDevice* Device() override;
+
+private:
+    QImage& image_;
+};
+
+// A printer: one document from StartDoc to EndDoc, pages separated by
+// NewFrame.
+class PrinterSurface : public PaintSurface {
+public:
+    explicit PrinterSurface(QPrinter& printer) : printer_(printer) {}
+    ~PrinterSurface() override;
+
+    // Begins the document; false when the printer cannot start it.
+    bool StartDoc(const QString& documentName);
+    // Ends the page and starts the next.
+    void NewFrame();
+    void EndDoc();
+
+protected:
+    QPaintDevice* Device() override;
+
+private:
+    QPrinter& printer_;
+    bool started_ = false;
+};

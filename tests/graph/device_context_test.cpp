@@ -1,0 +1,423 @@
+// Drawing through a device context on a plain image: pixels of lines,
+// rectangles, inversion, clipping and text, and two contexts sharing one
+// surface.
+
+#include "device_context.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+namespace {
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kBlue = qRgb(0, 0, 255);
+
+using Pixels = std::set<std::pair<int, int>>;
+
+// The pixels of `image` that are not `background`.
+Pixels Marked(const QImage& image, QRgb background = kWhite)
+{
+    Pixels marked;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                marked.insert({x, y});
+    return marked;
+}
+
+QImage White(int width = 40, int height = 30)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// A cross as the mouse tools draw it: two lines of 20 pixels through (mx, my).
+void Cross(DeviceContext& dc, int mx, int my)
+{
+    dc.MoveTo(mx - 10, my);
+    dc.LineTo(mx + 10, my);
+    dc.MoveTo(mx, my + 10);
+    dc.LineTo(mx, my - 10);
+}
+
+TEST(DeviceContext, LinesLeaveOutTheirLastPixel)
+{
+    QImage image = White();
+    {
+        ImageSurface surface(image);
+        DeviceContext dc(surface);
+        dc.MoveTo(2, 3);
+        dc.LineTo(7, 3);
+        dc.LineTo(7, 6);
+        dc.MoveTo(20, 20);
+        dc.LineTo(20, 20);  // no length, no pixel
+        EXPECT_EQ(dc.CurrentPosition(), QPoint(20, 20));
+    }
+    EXPECT_EQ(Marked(image), (Pixels{{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}, {7, 4}, {7, 5}}));
+}
+
+TEST(DeviceContext, LinesInEveryDirectionLeaveOutTheirEndPoint)
+{
+    // A closed outline under R2_NOT: a pixel drawn by two of its sides would
+    // be inverted back. Each side runs another way, the slanted ones too.
+    QImage image = White();
+    {
+        ImageSurface surface(image);
+        DeviceContext dc(surface);
+        dc.SetROP2(R2_NOT);
+        dc.MoveTo(5, 5);
+        dc.LineTo(15, 5);   // right
+        dc.LineTo(15, 12);  // down
+        dc.LineTo(5, 12);   // left
+        dc.LineTo(5, 5);    // up
+        dc.MoveTo(30, 20);
+        dc.LineTo(22, 16);  // slanted, up and to the left
+        dc.LineTo(30, 20);  // and back
+    }
+    Pixels outline;
+    for (int x = 5; x <= 15; ++x) {
+        outline.insert({x, 5});
+        outline.insert({x, 12});
+    }
+    for (int y = 5; y <= 12; ++y) {
+        outline.insert({5, y});
+        outline.insert({15, y});
+    }
+    Pixels marked = Marked(image);
+    Pixels slanted;
+    for (auto it = marked.begin(); it != marked.end();)
+        if (it->first >= 20) {
+            slanted.insert(*it);
+            it = marked.erase(it);
+        } else {
+            ++it;
+        }
+    EXPECT_EQ(marked, outline);
+    // There and back covers the same pixels twice, except the two ends,
+    // each of which one of the lines leaves out.
+    EXPECT_EQ(slanted, (Pixels{{30, 20}, {22, 16}}));
+}
+
+TEST(DeviceContext, ACrossDrawnTwiceWithInversionRestoresEveryPixel)
+{
+    // A picture with many colours, so any pixel touched an odd number of
+    // times would show.
+    QImage image(60, 50, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+    const QImage before = image.copy();
+    QImage once;
+    {
+        ImageSurface surface(image);
+        DeviceContext dc(surface);
+        dc.SetROP2(R2_NOT);
+        dc.SelectPen(CreatePen(PS_SOLID, 1, Qt::red));  // the colour does not matter
+        Cross(dc, 30, 25);
+        surface.EndPainting();
+        once = image.copy();
+        Cross(dc, 30, 25);
+    }
+    EXPECT_EQ(image, before);
+
+    // Once drawn, exactly the cross is inverted: its centre is covered by both
+    // lines and so keeps its colour, and the ends at +10 are left out.
+    Pixels changed;
+    for (int y = 0; y < once.height(); ++y)
+        for (int x = 0; x < once.width(); ++x)
+            if (once.pixel(x, y) != before.pixel(x, y)) {
+                EXPECT_EQ(once.pixel(x, y) & 0xffffff, ~before.pixel(x, y) & 0xffffff);
+                changed.insert({x, y});
+            }
+    Pixels expected;
+    for (int d = -10; d < 10; ++d)
+        if (d != 0)
+            expected.insert({30 + d, 25});
+    for (int d = 10; d > -10; --d)
+        if (d != 0)
+            expected.insert({30, 25 + d});
+    EXPECT_EQ(changed, expected);
+}
+
+TEST(DeviceContext, RectangleFillsInsideItsFrameAndInvertRectInvertsItsArea)
+{
+    QImage image = White();
+    {
+        ImageSurface surface(image);
+        DeviceContext dc(surface);
+        dc.SelectPen(CreatePen(PS_SOLID, 1, Qt::black));
+        dc.SelectBrush(CreateSolidBrush(Qt::red));
+        dc.Rectangle(2, 2, 8, 6);
+        dc.SelectPen(CreatePen(PS_NULL, 1, Qt::black));
+        dc.Rectangle(20, 2, 24, 5);  // without a frame one pixel smaller
+        dc.InvertRect({30, 10, 33, 12});
+    }
+    for (int x = 2; x <= 7; ++x) {
+        EXPECT_EQ(image.pixel(x, 2), kBlack);
+        EXPECT_EQ(image.pixel(x, 5), kBlack);
+    }
+    for (int y = 2; y <= 5; ++y) {
+        EXPECT_EQ(image.pixel(2, y), kBlack);
+        EXPECT_EQ(image.pixel(7, y), kBlack);
+    }
+    for (int x = 3; x <= 6; ++x)
+        for (int y = 3; y <= 4; ++y)
+            EXPECT_EQ(image.pixel(x, y), kRed);
+    EXPECT_EQ(image.pixel(8, 3), kWhite);
+    EXPECT_EQ(image.pixel(4, 6), kWhite);
+
+    Pixels filled, inverted;
+    for (const auto& [x, y] : Marked(image))
+        if (x >= 20 && x < 30)
+            filled.insert({x, y});
+        else if (x >= 30)
+            inverted.insert({x, y});
+    EXPECT_EQ(filled, (Pixels{{20, 2}, {21, 2}, {22, 2}, {20, 3}, {21, 3}, {22, 3}}));
+    EXPECT_EQ(inverted, (Pixels{{30, 10}, {31, 10}, {32, 10}, {30, 11}, {31, 11}, {32, 11}}));
+    EXPECT_EQ(image.pixel(31, 11), kBlack);
+}
+
+TEST(DeviceContext, ClipRectanglesIntersectAndAnEmptyClipDrawsNothing)
+{
+    QImage image = White();
+    {
+        ImageSurface surface(image);
+        DeviceContext dc(surface);
+        EXPECT_EQ(dc.IntersectClipRect(5, 5, 20, 20), SIMPLEREGION);
+        EXPECT_EQ(dc.IntersectClipRect(10, 0, 40, 12), SIMPLEREGION);
+        dc.SelectBrush(CreateSolidBrush(Qt::black));
+        dc.Rectangle(0, 0, 40, 30);
+    }
+    Pixels expected;
+    for (int y = 5; y < 12; ++y)
+        for (int x = 10; x < 20; ++x)
+            expected.insert({x, y});
+    EXPECT_EQ(Marked(image), expected);
+
+    QImage untouched = White();
+    {
+        ImageSurface surface(untouched);
+        DeviceContext dc(surface);
+        dc.IntersectClipRect(5, 5, 10, 10);
+        EXPECT_EQ(dc.IntersectClipRect(20, 20, 30, 30), NULLREGION);
+        dc.MoveTo(0, 0);
+        dc.LineTo(40, 30);
+        dc.InvertRect({0, 0, 40, 30});
+        dc.TextOut(0, 0, "text");
+    }
+    EXPECT_TRUE(Marked(untouched).empty());
+}
+
+TEST(DeviceContext, DashedAndDottedLinesShowTheBackgroundInTheirGaps)
+{
+    QImage image(60, 4, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    {
+        ImageSurface surface(image);
+        DeviceContext dc(surface);
+        dc.SetBkColor(Qt::blue);
+        dc.SelectPen(CreatePen(PS_DOT, 1, Qt::red));
+        dc.MoveTo(0, 1);
+        dc.LineTo(60, 1);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SelectPen(CreatePen(PS_DASH, 1, Qt::red));
+        dc.MoveTo(0, 2);
+        dc.LineTo(60, 2);
+    }
+    std::set<QRgb> opaqueRow, transparentRow;
+    for (int x = 0; x < 60; ++x) {
+        opaqueRow.insert(image.pixel(x, 1));
+        transparentRow.insert(image.pixel(x, 2));
+    }
+    EXPECT_EQ(opaqueRow, (std::set<QRgb>{kRed, kBlue}));
+    EXPECT_EQ(transparentRow, (std::set<QRgb>{kRed, qRgb(0, 255, 0)}));
+}
+
+TEST(DeviceContext, ANullPenDrawsNoLine)
+{
+    QImage image = White();
+    {
+        ImageSurface surface(image);
+        DeviceContext dc(surface);
+        dc.SelectPen(CreatePen(PS_NULL, 1, Qt::black));
+        dc.MoveTo(0, 5);
+        dc.LineTo(40, 5);
+    }
+    EXPECT_TRUE(Marked(image).empty());
+}
+
+// Columns and rows of the pixels that are not white.
+QRect Extent(const Pixels& pixels)
+{
+    QRect extent;
+    for (const auto& [x, y] : pixels)
+        extent |= QRect(x, y, 1, 1);
+    return extent;
+}
+
+TEST(DeviceContext, DrawTextAlignsInItsBoxAndIsClippedToIt)
+{
+    const GdiRect box{20, 10, 180, 40};
+    struct Case {
+        unsigned flags;
+        const char* name;
+    };
+    const Case cases[] = {{DT_LEFT, "left"}, {DT_RIGHT, "right"}, {DT_CENTER, "centre"},
+                          {DT_SINGLELINE | DT_VCENTER | DT_CENTER, "single line, centred"}};
+    for (const Case& c : cases) {
+        QImage image = White(200, 60);
+        int width = 0, height = 0;
+        {
+            ImageSurface surface(image);
+            DeviceContext dc(surface);
+            const QFontMetrics metrics(dc.CurrentFont(), &image);
+            width = metrics.horizontalAdvance(QStringLiteral("WWW"));
+            height = metrics.height();
+            dc.SetBkColor(Qt::blue);
+            EXPECT_EQ(dc.DrawText("WWW", box, c.flags), height);
+        }
+        // The opaque background shows the text cell exactly.
+        Pixels cell;
+        for (const auto& p : Marked(image))
+            if (image.pixel(p.first, p.second) == kBlue)
+                cell.insert(p);
+        const QRect extent = Extent(cell);
+        int left = box.left;
+        if (c.flags & DT_RIGHT)
+            left = box.right - width;
+        else if (c.flags & DT_CENTER)
+            left = box.left + (box.right - box.left - width) / 2;
+        const int top = (c.flags & DT_VCENTER) ? box.top + (box.bottom - box.top - height) / 2 : box.top;
+        EXPECT_EQ(extent.left(), left) << c.name;
+        EXPECT_EQ(extent.right(), left + width - 1) << c.name;
+        EXPECT_EQ(extent.top(), top) << c.name;
+        // Text is drawn on the cell.
+        EXPECT_GT(Marked(image).size(), cell.size()) << c.name;
+    }
+
+    // A text wider than its box stays inside it.
+    QImage image = White(200, 60);
+    {
+        ImageSurface surface(image);
+        DeviceContext dc(surface);
+        dc.DrawText(std::string(40, 'W'), GdiRect{20, 10, 60, 20}, DT_RIGHT);
+    }
+    const QRect extent = Extent(Marked(image));
+    ASSERT_FALSE(extent.isEmpty());
+    EXPECT_GE(extent.left(), 20);
+    EXPECT_LE(extent.right(), 59);
+    EXPECT_GE(extent.top(), 10);
+    EXPECT_LE(extent.bottom(), 19);
+}
+
+TEST(DeviceContext, TheSpacesOfAnOpaqueTextCoverWhatWasInTheBox)
+{
+    const GdiRect box{0, 0, 100, 20};
+    const std::string label = std::string(13, ' ') + "1 V";
+    auto draw = [&](bool longLabelFirst) {
+        QImage image = White(200, 40);
+        ImageSurface surface(image);
+        DeviceContext dc(surface);
+        if (longLabelFirst)
+            dc.DrawText("-12345678 mV", box, DT_RIGHT);
+        dc.SetBkColor(Qt::blue);
+        dc.DrawText(label, box, DT_RIGHT);
+        surface.EndPainting();
+        return image;
+    };
+    const QImage over = draw(true);
+    const QImage alone = draw(false);
+    int cellLeft = box.right;
+    while (cellLeft > 0 && alone.pixel(cellLeft - 1, 1) == kBlue)
+        --cellLeft;
+    ASSERT_LT(cellLeft, 60);  // the spaces reach far to the left
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = cellLeft; x < box.right; ++x)
+            ASSERT_EQ(over.pixel(x, y), alone.pixel(x, y)) << x << ", " << y;
+}
+
+TEST(DeviceContext, TextOutHasItsTopLeftCornerAtThePoint)
+{
+    QImage image = White(200, 60);
+    {
+        ImageSurface surface(image);
+        DeviceContext dc(surface);
+        dc.SetBkColor(Qt::blue);
+        dc.SetTextColor(Qt::red);
+        dc.TextOut(30, 12, "Wm");
+    }
+    const QRect extent = Extent(Marked(image));
+    EXPECT_EQ(extent.topLeft(), QPoint(30, 12));
+    bool cell = false, text = false;
+    for (const auto& [x, y] : Marked(image)) {
+        cell = cell || image.pixel(x, y) == kBlue;
+        text = text || image.pixel(x, y) != kBlue;
+    }
+    EXPECT_TRUE(cell);
+    EXPECT_TRUE(text);
+}
+
+TEST(DeviceContext, ALongLivedContextKeepsItsStateWhileAnotherDrawsInBetween)
+{
+    QImage image = White();
+    {
+        ImageSurface surface(image);
+        DeviceContext run(surface);
+        run.SelectPen(CreatePen(PS_SOLID, 1, Qt::red));
+        run.IntersectClipRect(0, 0, 20, 30);
+        run.MoveTo(0, 5);
+        run.LineTo(10, 5);
+        {
+            DeviceContext other(surface);
+            other.SelectPen(CreatePen(PS_SOLID, 1, Qt::blue));
+            other.MoveTo(0, 20);
+            other.LineTo(40, 20);
+        }
+        run.LineTo(40, 5);  // still red, still clipped at x = 20
+        DeviceContext later(surface);
+        later.MoveTo(0, 25);
+        later.LineTo(40, 25);  // the defaults: black, unclipped
+    }
+    for (int x = 0; x < 20; ++x)
+        EXPECT_EQ(image.pixel(x, 5), kRed) << x;
+    for (int x = 20; x < 40; ++x)
+        EXPECT_EQ(image.pixel(x, 5), kWhite) << x;
+    for (int x = 0; x < 40; ++x) {
+        EXPECT_EQ(image.pixel(x, 20), kBlue) << x;
+        EXPECT_EQ(image.pixel(x, 25), kBlack) << x;
+    }
+}
+
+TEST(DeviceContext, DrawsOnAPrinterAtItsResolution)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(300);
+    const QString path = directory.filePath(QStringLiteral("page.pdf"));
+    printer.setOutputFileName(path);
+    {
+        PrinterSurface surface(printer);
+        ASSERT_TRUE(surface.StartDoc(QStringLiteral("Quorvane")));
+        DeviceContext dc(surface);
+        EXPECT_EQ(dc.LogPixelsX(), 300);
+        EXPECT_EQ(dc.LogPixelsY(), 300);
+        dc.Rectangle(236, 118, 2126, 2953);
+        dc.DrawText("Quorvane", GdiRect{236, 118, 2126, 300}, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        surface.EndDoc();
+    }
+    EXPECT_GT(QFileInfo(path).size(), 0);
+}
+
+}  // namespace
