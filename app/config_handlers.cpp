@@ -1,0 +1,52 @@
+// The configuration file on the main window: read while the window is built,
+// written by "&Config write".
+
+#include "main_window.h"
+
+#include "config_file.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Quorvane");
+
+}  // namespace
+
+void MainWindow::InitConfig()
+{
+    std::error_code error;
+    std::filesystem::path directory = std::filesystem::current_path(error);
+    if (error)
+        directory = ".";
+
+    ConfigFileRead read = ReadConfigFile(directory);
+    configuration_.ConfigFileName =
+        read.File ? read.File->filename().string() : std::string(kConfigFileName);
+
+    ConfigRecord& config = configuration_.Config;
+    config = read.Config;
+    document_.Header = config.Methods[config.CurrentMethod];
+    configuration_.Settings = config.SavedSettings;
+
+    const std::string message = ConfigReadMessage(read);
+    if (!message.empty())
+        desktop_.MessageBox(this, QString::fromLocal8Bit(message), kTitle, MessageButtons::Ok,
+                            MessageIcon::Exclamation);
+}
+
+void MainWindow::WriteConfig()
+{
+    ConfigRecord& config = configuration_.Config;
+    config.Methods[config.CurrentMethod] = document_.Header;
+    config.SavedSettings = configuration_.Settings;
+
+    const std::filesystem::path path =
+        ConfigFilePath(configuration_.StartDirectory, configuration_.ConfigFileName);
+    const SafeWriteResult written = WriteConfigFile(path, config);
+    if (!written)
+        desktop_.MessageBox(this, QString::fromLocal8Bit(ConfigWriteFailureMessage(path, written.Error)),
+                            kTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    RepaintGraph();
+}
