@@ -1,0 +1,49 @@
+#include "viro_input_dialog.h"
+
+#include "library_text.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ViroInputDialog::ViroInputDialog(QWidget* parent, ViroModule& viro, std::uint8_t input)
+    : QDialog(parent), viro_(viro), input_(input)
+{
+    setObjectName(QStringLiteral("VIRO_INPUT"));
+    setWindowTitle(QString::fromLatin1(ShownLibraryText(viro_.ViroIdent())));
+
+    list_ = new QComboBox(this);
+    list_->setObjectName(QStringLiteral("101"));
+    list_->setEditable(false);
+    const ViroInputList inputs = ReadViroInputList(viro_);
+    for (const std::string& name : inputs.Names)
+        list_->addItem(QString::fromLatin1(name));
+    entries_ = inputs.Names.size();
+    // A stored input outside the list leaves nothing selected.
+    list_->setCurrentIndex(InputListIndex(inputs, input_));
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("2"));
+    connect(ok, &QPushButton::clicked, this, &ViroInputDialog::TakeSelection);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Select input"), this));
+    layout->addWidget(list_);
+    layout->addLayout(buttons);
+}
+
+void ViroInputDialog::TakeSelection()
+{
+    input_ = InputForSelection(list_->currentIndex(), viro_.ViroFirstInput(), entries_, input_);
+    accept();
+}
