@@ -27,6 +27,9 @@ inline constexpr std::size_t kSeriesPrefixSize = 8;
 inline constexpr std::size_t kSampleEntrySize = 2 + kSamplePointSize;  // 14
 inline constexpr std::size_t kHeaderEntrySize = 2 + kHeaderSize;       // 734
 
+// No data file is longer: the entry count is a signed 16-bit number.
+inline constexpr std::size_t kMaxDataFileSize = kSeriesPrefixSize + 32766 * kSampleEntrySize + kHeaderEntrySize;
+
 // Bytes of a data file for this series and header.
 std::vector<std::uint8_t> EncodeDataFile(const SampleSeries& series, const MeasurementHeader& header);
 

@@ -59,6 +59,9 @@ std::optional<FileDialogChoice> QtDesktop::RunFileDialog(QWidget* owner,
                                                          const FileDialogRequest& request, bool save)
 {
     QFileDialog dialog(owner, request.title, request.initialDirectory);
+    // Qt's own chooser matches the patterns without regard to letter case, so
+    // "*.qrv" also lists files named *.QRV copied from other systems.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile
                             : (request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));

@@ -1,0 +1,215 @@
+// The File menu's document commands: New, Open, Save, Save as, and the data
+// file and text export behind them.
+//
+// The data file is opened and written by its name in the current directory;
+// a file dialog makes the chosen file's directory current, as the open and
+// save dialogs of the program always have.
+
+#include "command_ids.h"
+#include "data_file.h"
+#include "document_files.h"
+#include "main_window.h"
+#include "message_catalogue.h"
+#include "safe_file_write.h"
+#include "text_export.h"
+
+#include <QLabel>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kTitle = QStringLiteral("Quorvane");
+const QString kDataFilter = QStringLiteral("Experiment data (*.qrv)");
+const QString kTextFilter = QStringLiteral("Text file data    (*.txt)");
+constexpr std::uintmax_t kDataFileSpaceNeeded = 736;
+
+fs::path CurrentDirectory()
+{
+    std::error_code error;
+    return fs::current_path(error);
+}
+
+// After a file dialog the chosen file's directory is current, and the
+// dialogs open there next time.
+void FollowDialogDirectory(SettingsBlock& settings, const std::optional<FileDialogChoice>& choice)
+{
+    if (choice) {
+        std::error_code error;
+        fs::current_path(fs::path(choice->path.toStdString()).parent_path(), error);
+    }
+    const std::string current = CurrentDirectory().string();
+    // A directory too long for the stored field is not kept cut short: the
+    // dialogs then simply open in the current directory.
+    settings.CurrentDirectory.SetText(current.size() < decltype(settings.CurrentDirectory)::kSize
+                                          ? current
+                                          : std::string());
+}
+
+}  // namespace
+
+void MainWindow::ClearDocument()
+{
+    Stop();
+    Document().Header.TimeMinText.SetText("0");
+    ParseTimeAxis();
+    Document().Series.ReleaseAll();
+    SetCellText(ID_STATUS_TIME, "");
+    SetCellText(ID_STATUS_COUNT, "");
+    Document().Modified = false;
+    Document().Untitled = true;
+    SetCaption(kTitle);
+}
+
+void MainWindow::FileNew()
+{
+    if (!QuerySaveData())
+        return;
+    ClearDocument();
+    RepaintGraph();
+}
+
+void MainWindow::FileOpen()
+{
+    if (!QuerySaveData())
+        return;
+    ClearDocument();
+    RepaintGraph();
+
+    FileDialogRequest request;
+    request.filters = {kDataFilter};
+    request.filterIndex = static_cast<int>(FileDialogs().OpenFilterIndex);
+    request.defaultExtension = QStringLiteral("qrv");
+    request.initialDirectory = QString::fromStdString(Configuration().Settings.CurrentDirectory.Text());
+    request.fileMustExist = true;
+    const std::optional<FileDialogChoice> choice = Dialogs().GetOpenFileName(this, request);
+    FollowDialogDirectory(Configuration().Settings, choice);
+    if (choice) {
+        Document().FileName = fs::path(choice->path.toStdString()).filename().string();
+        LoadDataFile();
+        FileDialogs().OpenFilterIndex = static_cast<std::uint32_t>(choice->filterIndex);
+    }
+}
+
+bool MainWindow::LoadDataFile()
+{
+    SetCellText(ID_STATUS_STATE, "  Loading");
+    const std::string& name = Document().FileName;
+    const FileBytes file = ReadFileStart(CurrentDirectory() / name, kMaxDataFileSize);
+    QString problem;
+    std::optional<LoadedDocument> loaded;
+    if (!file.Read) {
+        problem = QStringLiteral("Cannot open the file %1: %2.")
+                      .arg(QString::fromStdString(name), QString::fromStdString(file.Error));
+    } else {
+        DataFileRead read = DecodeDataFile(file.Bytes);
+        if (read.Document)
+            loaded = std::move(read.Document);
+        else
+            problem = QStringLiteral("Cannot read the file %1. %2")
+                          .arg(QString::fromStdString(name),
+                               QString::fromLatin1(DescribeDataFileFault(read.Fault)));
+    }
+    if (!loaded) {
+        SetCellText(ID_STATUS_STATE, "");
+        Dialogs().MessageBox(this, problem, kTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+        return false;
+    }
+    Stop();
+    Document().Series = std::move(loaded->Series);
+    Document().Header = loaded->Header;
+    SetCaption(QStringLiteral("Quorvane - [%1]").arg(QString::fromStdString(name)));
+    ParseHeaderAxes();
+    SetCellText(ID_STATUS_STATE, "");
+    Document().Modified = false;
+    Document().Untitled = false;
+    RepaintGraph();
+    return true;
+}
+
+void MainWindow::FileSave()
+{
+    if (Document().Untitled)
+        FileSaveAs();
+    else
+        SaveDataFile();
+}
+
+void MainWindow::FileSaveAs()
+{
+    FileDialogRequest request;
+    request.filters = {kDataFilter, kTextFilter};
+    request.filterIndex = static_cast<int>(FileDialogs().SaveFilterIndex);
+    request.defaultExtension = QStringLiteral("qrv");
+    request.initialDirectory = QString::fromStdString(Configuration().Settings.CurrentDirectory.Text());
+    request.askBeforeOverwrite = true;
+    const std::optional<FileDialogChoice> choice = Dialogs().GetSaveFileName(this, request);
+    FollowDialogDirectory(Configuration().Settings, choice);
+    if (!choice)
+        return;
+    FileDialogs().SaveFilterIndex = static_cast<std::uint32_t>(choice->filterIndex);
+    const fs::path name = WithDefaultExtension(fs::path(choice->path.toStdString()).filename(), "qrv");
+    if (choice->filterIndex == 2) {
+        ExportText(name.string());
+    } else {
+        Document().FileName = name.string();
+        SaveDataFile();
+    }
+}
+
+bool MainWindow::SaveDataFile()
+{
+    const std::optional<std::uintmax_t> free = FreeBytesAt(CurrentDirectory());
+    if (free && *free < kDataFileSpaceNeeded) {
+        ShowMessage(MSG_FULL_DISK);
+        return false;
+    }
+    const std::string kept = StatusCell(ID_STATUS_STATE)->text().toStdString();
+    SetCellText(ID_STATUS_STATE, "   Saving");
+    const std::string& name = Document().FileName;
+    const SafeWriteResult written =
+        WriteFileSafely(CurrentDirectory() / name, EncodeDataFile(Document().Series, Document().Header));
+    SetCellText(ID_STATUS_STATE, kept);
+    if (!written) {
+        Dialogs().MessageBox(this,
+                             QStringLiteral("Cannot write the file %1: %2.")
+                                 .arg(QString::fromStdString(name), QString::fromStdString(written.Error)),
+                             kTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+        return false;
+    }
+    SetCaption(QStringLiteral("Quorvane - [%1]").arg(QString::fromStdString(name)));
+    Document().Untitled = false;
+    Document().Modified = false;
+    RepaintGraph();
+    return true;
+}
+
+bool MainWindow::ExportText(const std::string& path)
+{
+    const fs::path target = CurrentDirectory() / path;
+    const std::optional<std::uintmax_t> free = FreeBytesAt(target.parent_path());
+    if (free && *free < ExportTextSpaceNeeded(Document().Series)) {
+        ShowMessage(MSG_FULL_DISK);
+        return false;
+    }
+    const std::string kept = StatusCell(ID_STATUS_STATE)->text().toStdString();
+    SetCellText(ID_STATUS_STATE, "  Writting");
+    const std::string text = ExportTextContent(Document().Header, Document().Series,
+                                               Graph().TimeAxis, Graph().PotentialAxis);
+    const SafeWriteResult written = WriteFileSafely(
+        target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    SetCellText(ID_STATUS_STATE, kept);
+    if (!written) {
+        Dialogs().MessageBox(this,
+                             QStringLiteral("Cannot write the file %1: %2.")
+                                 .arg(QString::fromStdString(target.filename().string()),
+                                      QString::fromStdString(written.Error)),
+                             kTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+        return false;
+    }
+    RepaintGraph();
+    return true;
+}
