@@ -1,0 +1,282 @@
+// Run, Pause, Stop and the sampling tick with the fake modules and a clock
+// that moves only when the test says so.
+
+#include "command_ids.h"
+#include "command_menu.h"
+#include "fake_modules.h"
+#include "main_window.h"
+#include "scripted_desktop.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+Real6 R6(long double v)
+{
+    return *Real6::FromValue(v);
+}
+
+class RunControl : public ::testing::Test {
+protected:
+    RunControl()
+    {
+        modules.SetClock(1000);
+        modules.answers.rangeFor = 4;
+        modules.ClearCalls();
+    }
+
+    // One tick at the given clock reading; each read of the clock during the
+    // averaging moves it on by 1 ms, so the default 2 ms window converts 3 times.
+    void TickAt(std::int32_t clock)
+    {
+        modules.SetClock(clock);
+        modules.SetClockStep(1.0L);
+        window.OnTimerTick();
+        modules.SetClockStep(0.0L);
+    }
+
+    std::string Cell(int id) { return window.StatusCell(id)->text().toStdString(); }
+    std::uint8_t State() { return window.Acquisition().RunState; }
+
+    FakeModules modules;
+    ScriptedDesktop desktop;
+    MainWindow window{modules.Modules(), desktop};
+};
+
+TEST_F(RunControl, AFreshRunClaimsSetsUpAndStartsTheTimer)
+{
+    window.Dispatch(CM_RUN);
+    EXPECT_EQ(modules.Calls(), (Calls{"ViroIsReady()", "KlosIsReady()", "ViroOwner()", "KlosOwner()",
+                                      "ViroClaim(Quorvane)", "KlosClaim(Quorvane)", "ViroPrepare()",
+                                      "ViroRangeFor(2,1.2)", "ViroSelect(2,4)", "KlosSetScale(1e-06)",
+                                      "KlosRunStepA()", "BexanDelay(5)", "KlosRunStepB()",
+                                      "BexanDelay(5)", "KlosRunStepC()", "BexanMilliseconds()"}));
+    EXPECT_EQ(State(), RUN_MEASURING);
+    EXPECT_EQ(Cell(901), "Measuring");
+    EXPECT_FALSE(window.Menu().IsEnabled(CM_CALIBRATION));
+    EXPECT_TRUE(window.WindowTimer().isActive());
+    EXPECT_EQ(window.WindowTimer().interval(), 10);  // period 0.01 s
+    EXPECT_EQ(window.Acquisition().AveragingWindow, 2);  // 50 % of 0.01 s x 4
+    EXPECT_EQ(window.Acquisition().TimeOrigin, R6(1.0L));
+    EXPECT_TRUE(window.Document().Modified);
+    EXPECT_TRUE(window.Document().Untitled);
+    EXPECT_EQ(window.windowTitle(), "Quorvane");
+    const MeasurementHeader& header = window.Document().Header;
+    EXPECT_TRUE(QRegularExpression("^\\d{4}\\.\\d{2}\\.\\d{2}$")
+                    .match(QString::fromStdString(header.DateText.Text())).hasMatch());
+    EXPECT_TRUE(QRegularExpression("^\\d{1,2}:\\d{2}:\\d{2}$")
+                    .match(QString::fromStdString(header.TimeText.Text())).hasMatch());
+}
+
+TEST_F(RunControl, AFreshRunEmptiesTheSeriesAndStartsTheTimeAxisAtZero)
+{
+    window.Document().Series.Append({R6(1.0L), R6(0.5L)});
+    window.Document().Header.TimeMinText.SetText("50");
+    window.ParseHeaderAxes();
+    window.Dispatch(CM_RUN);
+    EXPECT_EQ(window.Document().Series.Count(), 0u);
+    EXPECT_EQ(window.Document().Header.TimeMinText.Text(), "0");
+    EXPECT_EQ(window.Graph().TimeAxis.Min.Value(), 0.0L);
+    EXPECT_EQ(window.Graph().TimeAxis.Max.Value(), 100.0L);
+}
+
+TEST_F(RunControl, OneTickSamplesAveragesCalibratesStoresAndShows)
+{
+    window.Acquisition().Calibration.ConverterZero[4] = R6(0.1L);
+    window.Acquisition().Calibration.ConverterGain[4] = R6(2.0L);
+    window.Dispatch(CM_RUN);
+    modules.ClearCalls();
+    modules.QueueReadings({0.5L, 0.6L, 0.7L});
+    modules.answers.currentRange = 4;
+    TickAt(1250);
+    EXPECT_EQ(modules.Calls(), (Calls{"ViroSelect(2,4)", "BexanMilliseconds()", "BexanMilliseconds()",
+                                      "ViroConvert()", "ViroResult()", "BexanMilliseconds()",
+                                      "ViroConvert()", "ViroResult()", "BexanMilliseconds()",
+                                      "ViroConvert()", "ViroResult()", "BexanMilliseconds()",
+                                      "ViroCurrentRange()"}));
+    // (mean 0.6 - zero 0.1) x gain 2
+    EXPECT_NEAR(double(window.Acquisition().CurrentPotential.Value()), 1.0, 1e-11);
+    EXPECT_EQ(window.Acquisition().SampleTime, R6(0.25L));
+    ASSERT_EQ(window.Document().Series.Count(), 1u);
+    EXPECT_EQ(window.Document().Series.At(0).Time, R6(0.25L));
+    // The default time axis "0" .. "100 s" shows one decimal.
+    EXPECT_EQ(Cell(902), "0.3 s");
+    EXPECT_EQ(Cell(903), "1.000 V");
+    EXPECT_EQ(Cell(904), "1");
+}
+
+TEST_F(RunControl, APauseOfAnyLengthLeavesNoGapInTheTimeScale)
+{
+    window.Dispatch(CM_RUN);  // time origin at 1.000 s
+    TickAt(1010);
+    modules.SetClock(1020);
+    window.Dispatch(CM_PAUSE);
+    EXPECT_EQ(State(), RUN_PAUSED);
+    EXPECT_EQ(Cell(901), "   Pause");
+    EXPECT_EQ(Cell(904), "");
+    EXPECT_EQ(window.WindowTimer().interval(), 300);
+    EXPECT_EQ(window.Acquisition().AveragingWindow, 200);
+    // Ticks while paused show the potential and store nothing.
+    window.SetCellText(902, "kept");
+    TickAt(3000);
+    EXPECT_EQ(window.Document().Series.Count(), 1u);
+    EXPECT_EQ(Cell(902), "kept");
+    EXPECT_FALSE(Cell(903).empty());
+
+    modules.SetClock(501020);  // 500 s later
+    window.Dispatch(CM_RUN);
+    EXPECT_EQ(State(), RUN_MEASURING);
+    EXPECT_EQ(Cell(901), "Measuring");
+    EXPECT_EQ(window.WindowTimer().interval(), 10);
+    EXPECT_EQ(window.Acquisition().AveragingWindow, 2);
+    TickAt(501030);
+    ASSERT_EQ(window.Document().Series.Count(), 2u);
+    EXPECT_EQ(window.Document().Series.At(1).Time, R6(0.03L));
+}
+
+TEST_F(RunControl, RunWhileMeasuringAndPauseWhilePausedChangeNothing)
+{
+    window.Dispatch(CM_RUN);
+    modules.ClearCalls();
+    window.Dispatch(CM_RUN);
+    EXPECT_TRUE(modules.Calls().empty());
+    window.Dispatch(CM_PAUSE);
+    modules.ClearCalls();
+    const Real6 pausedAt = window.Acquisition().PauseTime;
+    modules.SetClock(9000);
+    window.Dispatch(CM_PAUSE);
+    EXPECT_TRUE(modules.Calls().empty());
+    EXPECT_EQ(window.Acquisition().PauseTime, pausedAt);
+    EXPECT_EQ(State(), RUN_PAUSED);
+}
+
+TEST_F(RunControl, PauseFromIdleMonitorsWithoutTouchingTheDocument)
+{
+    window.Document().Series.Append({R6(1.0L), R6(0.5L)});
+    window.Dispatch(CM_PAUSE);
+    EXPECT_EQ(State(), RUN_MONITORING);
+    EXPECT_EQ(modules.CountCalls("ViroClaim"), 1u);
+    EXPECT_EQ(modules.CountCalls("KlosRunStepC"), 1u);
+    EXPECT_EQ(window.Document().Series.Count(), 1u);
+    EXPECT_TRUE(window.Menu().IsEnabled(CM_CALIBRATION));
+    EXPECT_EQ(Cell(901), "   Pause");
+    // Run from monitoring is a fresh start without a second claim.
+    modules.ClearCalls();
+    window.Dispatch(CM_RUN);
+    EXPECT_EQ(State(), RUN_MEASURING);
+    EXPECT_EQ(modules.CountCalls("ViroClaim"), 0u);
+    EXPECT_EQ(modules.CountCalls("ViroPrepare"), 1u);
+    EXPECT_EQ(window.Document().Series.Count(), 0u);
+}
+
+TEST_F(RunControl, StopWhileIdleCallsNoModuleAndLeavesAnotherClaimAlone)
+{
+    modules.answers.viroOwner = "Other";
+    window.Menu().EnableItem(CM_CALIBRATION, false);
+    for (int cell : {901, 902, 903, 904})
+        window.SetCellText(cell, "x");
+    window.Dispatch(CM_STOP);
+    EXPECT_TRUE(modules.Calls().empty());
+    EXPECT_EQ(modules.answers.viroOwner, "Other");
+    EXPECT_TRUE(window.Menu().IsEnabled(CM_CALIBRATION));
+    for (int cell : {901, 902, 903, 904})
+        EXPECT_EQ(Cell(cell), "");
+}
+
+TEST_F(RunControl, StopReleasesTheClaimAndKeepsTheMeasurement)
+{
+    window.Dispatch(CM_RUN);
+    TickAt(1010);
+    modules.ClearCalls();
+    window.Dispatch(CM_STOP);
+    EXPECT_EQ(modules.Calls(), (Calls{"KlosReset()", "ViroClaim()", "KlosClaim()"}));
+    EXPECT_EQ(State(), RUN_IDLE);
+    EXPECT_FALSE(window.WindowTimer().isActive());
+    EXPECT_EQ(window.Document().Series.Count(), 1u);
+    EXPECT_TRUE(window.Document().Modified);
+    EXPECT_TRUE(window.Menu().IsEnabled(CM_CALIBRATION));
+}
+
+TEST_F(RunControl, ARefusedClaimLeavesTheProgramIdle)
+{
+    modules.answers.klosOwner = "Quorvane";
+    window.Dispatch(CM_RUN);
+    EXPECT_EQ(State(), RUN_IDLE);
+    EXPECT_FALSE(window.WindowTimer().isActive());
+    EXPECT_TRUE(window.Menu().IsEnabled(CM_CALIBRATION));
+    ASSERT_EQ(desktop.calls.size(), 1u);
+    EXPECT_EQ(desktop.calls[0].text, "Modules are used by other program");
+}
+
+TEST_F(RunControl, CancellingTheSavePromptKeepsTheOldMeasurement)
+{
+    window.Document().Series.Append({R6(1.0L), R6(0.5L)});
+    window.Document().Modified = true;
+    window.Document().Header.DateText.SetText("2026.01.01");
+    desktop.messageAnswers = {MessageAnswer::Cancel};
+    window.Dispatch(CM_RUN);
+    EXPECT_EQ(State(), RUN_IDLE);
+    EXPECT_EQ(window.Document().Series.Count(), 1u);
+    EXPECT_EQ(window.Document().Header.DateText.Text(), "2026.01.01");
+    EXPECT_TRUE(modules.Calls().empty());
+}
+
+TEST_F(RunControl, TheRunEndsAfterStoringThe16000thSample)
+{
+    window.Dispatch(CM_RUN);
+    SampleSeries& series = window.Document().Series;
+    for (int i = 0; i < 15998; ++i)
+        series.Append({R6(0.0L), R6(0.0L)});
+    TickAt(1010);
+    EXPECT_EQ(series.Count(), 15999u);
+    EXPECT_EQ(State(), RUN_MEASURING);
+    TickAt(1020);
+    EXPECT_EQ(series.Count(), 16000u);
+    EXPECT_EQ(State(), RUN_IDLE);
+    EXPECT_EQ(modules.CountCalls("KlosReset"), 1u);
+}
+
+TEST_F(RunControl, StopIfMaxTimeEndsAtTheFirstSampleAtTheAxisEnd)
+{
+    window.Dispatch(CM_STOP_AT_MAX_TIME);
+    window.Dispatch(CM_RUN);
+    TickAt(1000 + 99990);
+    EXPECT_EQ(State(), RUN_MEASURING);
+    TickAt(1000 + 100000);
+    EXPECT_EQ(State(), RUN_IDLE);
+    ASSERT_EQ(window.Document().Series.Count(), 2u);
+    EXPECT_EQ(window.Document().Series.At(1).Time, R6(100.0L));
+
+    // With the option off the run goes on past the end of the axis.
+    window.Dispatch(CM_STOP_AT_MAX_TIME);
+    desktop.messageAnswers = {MessageAnswer::No};
+    modules.SetClock(1000);
+    window.Dispatch(CM_RUN);
+    TickAt(1000 + 150000);
+    EXPECT_EQ(State(), RUN_MEASURING);
+}
+
+TEST_F(RunControl, SamplesAfterASaveMarkTheMeasurementUnsavedAgain)
+{
+    window.Dispatch(CM_RUN);
+    TickAt(1010);
+    window.Document().Modified = false;  // as a save during the run leaves it
+    TickAt(1020);
+    EXPECT_TRUE(window.Document().Modified);
+}
+
+TEST_F(RunControl, AnUnknownRangeIsTakenUncorrected)
+{
+    window.Acquisition().Calibration.ConverterZero.fill(R6(0.5L));
+    window.Dispatch(CM_RUN);
+    modules.answers.currentRange = 9;
+    modules.QueueReading(0.25L);
+    TickAt(1010);
+    EXPECT_EQ(window.Acquisition().CurrentPotential, R6(0.25L));
+}
+
+}  // namespace
