@@ -2,6 +2,7 @@
 
 #include "about_dialog.h"
 #include "accelerators.h"
+#include "click_activation.h"
 #include "command_ids.h"
 #include "command_menu.h"
 #include "command_table.h"
@@ -27,6 +28,13 @@ namespace {
 const QString kTitle = QStringLiteral("Quorvane");
 constexpr std::size_t kCellTextLimit = 20;
 
+// Only 2, 3 and 4 have an item (401..403); a damaged configuration file may
+// hold another count, which must not check or uncheck a neighbouring item.
+bool IsElectrodeCount(int electrodes)
+{
+    return electrodes >= 2 && electrodes <= 4;
+}
+
 }  // namespace
 
 QSize DefaultWindowSize(QSize available)
@@ -47,10 +55,13 @@ MainWindow::MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent)
     LoadMainMenu(*menu_);
     client_ = new ClientArea(*this, this);
     setCentralWidget(client_);
+    // Owned by the window; reports activations by a mouse click.
+    new ClickActivationWatch(this, [this] { OnActivate(true); });
 
     document_.Series.ReleaseAll();
     CreateControls();
     InitConfig();
+    InitCalibration();
     ParseHeaderAxes();
     std::error_code error;
     configuration_.StartDirectory = std::filesystem::current_path(error).string();
@@ -124,6 +135,7 @@ void MainWindow::PrepareWindow()
     document_.Untitled = true;
     fileDialogs_.OpenFilterIndex = 1;
     fileDialogs_.SaveFilterIndex = 1;
+    CreateCurvePen();
 
     PrepareElectrodeItems();
     if (configuration_.Settings.StopAtMaxTime)
@@ -146,7 +158,15 @@ void MainWindow::PrepareElectrodeItems()
             if (!modules_.klos->KlosHasElectrodeMode(n))
                 menu_->DeleteItem(399 + n);
     }
-    menu_->CheckItem(399 + configuration_.Settings.Electrodes, true);
+    if (IsElectrodeCount(configuration_.Settings.Electrodes))
+        menu_->CheckItem(399 + configuration_.Settings.Electrodes, true);
+}
+
+void MainWindow::ParseTimeAxis()
+{
+    const MeasurementHeader& header = document_.Header;
+    ParseTimeRange(AxisTexts::From(header.TimeMinText.Text(), header.TimeMaxText.Text()),
+                   graph_.TimeAxis);
 }
 
 void MainWindow::ParseHeaderAxes()
@@ -179,8 +199,12 @@ bool MainWindow::QuerySaveData()
     const std::optional<MessageAnswer> answer = ShowMessage(MSG_DATA_NOT_SAVED);
     if (answer == MessageAnswer::Cancel)
         return false;
-    if (answer == MessageAnswer::Yes)
+    if (answer == MessageAnswer::Yes) {
         FileSave();
+        // A save that did not happen (dialog cancelled, write failed) must
+        // not let the caller throw the measurement away.
+        return !document_.Modified;
+    }
     return true;
 }
 
@@ -220,6 +244,7 @@ bool MainWindow::CloseMainWindow()
         return false;
     Stop();
     document_.Series.ReleaseAll();
+    graph_.CurvePen.reset();
     windowTimer_.stop();
     return true;
 }
@@ -242,11 +267,6 @@ void MainWindow::HelpIndex()
     RepaintGraph();
 }
 
-void MainWindow::ModuleInfo()
-{
-    RepaintGraph();
-}
-
 void MainWindow::About()
 {
     AboutDialog dialog(this);
@@ -259,29 +279,8 @@ void MainWindow::About()
 void MainWindow::SelectElectrodes(int electrodes)
 {
     SettingsBlock& settings = configuration_.Settings;
-    menu_->CheckItem(399 + settings.Electrodes, false);
+    if (IsElectrodeCount(settings.Electrodes))
+        menu_->CheckItem(399 + settings.Electrodes, false);
     menu_->CheckItem(399 + electrodes, true);
     settings.Electrodes = static_cast<std::uint8_t>(electrodes);
-}
-
-void MainWindow::ToggleStopAtMaxTime()
-{
-    SettingsBlock& settings = configuration_.Settings;
-    settings.StopAtMaxTime = !settings.StopAtMaxTime;
-    menu_->CheckItem(CM_STOP_AT_MAX_TIME, settings.StopAtMaxTime);
-}
-
-// --- window messages -----------------------------------------------------------
-
-void MainWindow::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        OnActivate(QGuiApplication::mouseButtons() != Qt::NoButton);
-}
-
-void MainWindow::OnActivate(bool byClick)
-{
-    if (byClick)
-        RepaintGraph();
 }

@@ -110,16 +110,68 @@ public:
     // Brings the selected method up to date from the working header; the
     // commands that edit the header end with it.
     void UpdateSelectedMethod();
+    // Starts (or restarts) the window timer with an interval in ms.
+    void SetWindowTimer(int milliseconds);
+    // The run's drawing context: taken at a fresh start, held until Stop.
+    void BeginRunDrawing();
+    void EndRunDrawing();
+    // Draws one new sample through the run's context.
+    void PlotRunSample(Real6 time, Real6 potential);
+
+    // --- data file and text export (file_handlers.cpp) -------------------------
+
+    // Empties the document: stops a run, the time axis starts at 0 again.
+    void ClearDocument();
+    // Reads the file FileName of the current directory; false when refused.
+    bool LoadDataFile();
+    // Writes the document to FileName in the current directory; false when
+    // nothing was written (the operator has been told why).
+    bool SaveDataFile();
+    // Writes the text export to `path`; false when nothing was written.
+    bool ExportText(const std::string& path);
+    // Parses the time axis again from the header's texts.
+    void ParseTimeAxis();
 
     // --- graph drawing (graph_handlers.cpp) ---------------------------------
 
+    // Recomputes the scales and draws everything but the curve through a
+    // context of its own; empties status cells 902 to 905 and forgets the
+    // marks.
+    void DrawGraphFrame();
+    // The paint handler: the frame, then every stored sample through `dc`
+    // clipped to the plot. The paint rectangle is not used.
+    virtual void PaintGraph(DeviceContext& dc, const QRect& paintRect);
+    // Maps one sample and moves or draws to it in `dc`, whose pen and clip
+    // the caller has set.
+    void PlotSample(Real6 time, Real6 potential, DeviceContext& dc);
+    // The mapping of the last frame drawn (also for the mouse tools).
+    PixelMapping GraphMapping() const;
+    // A new curve pen in the current line colour, replacing the old one.
+    void CreateCurvePen();
+
     // --- configuration file (config_handlers.cpp) ----------------------------
+    // InitConfig (private, run by the constructor) reads the configuration
+    // file of the current directory, or takes the defaults; WriteConfig is
+    // command 107 above.
 
     // --- module set-up and calibration record (module_handlers.cpp) ----------
 
+    // Claims VIRO and KLOS for this program. True at once while a run, pause
+    // or monitoring holds the claim; false, after "System not ready" or
+    // "Modules are used by other program", when they cannot be had.
+    virtual bool OpenModules();
+    // Gives VIRO and KLOS up; only for a claim this program holds.
+    virtual void CloseModules();
+    // Sets the claimed modules up for sampling, the converter range included.
+    virtual void ConfigureModulesForRun();
+    // Chooses ConverterRange to cover the potential axis with a 20 % margin.
+    void ChooseConverterRange();
+    // Reads klos.cal from the current directory, or takes the defaults; a
+    // file that is there but unusable is reported in a message box.
+    void InitCalibration();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
     // ClientAreaHandler
     void OnClientSize(int width, int height) override;

@@ -3,13 +3,18 @@
 // owned by MainWindow for the life of the program.
 
 #include "axis_range.h"
+#include "calibration_record.h"
 #include "config_record.h"
+#include "device_context.h"
 #include "measurement_header.h"
+#include "pixel_mapping.h"
 #include "sample_series.h"
 #include "header_axes.h"
 #include "settings_block.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 // Run states of the acquisition.
@@ -31,7 +36,13 @@ struct DocumentState {
 struct ConfigurationState {
     ConfigRecord Config = DefaultConfig();
     SettingsBlock Settings = DefaultSettings();  // the live copy
-    std::string StartDirectory;                  // current at start-up
+    // The directory current at start-up, as a full path: Config write goes
+    // there. Unlike the stored string[64] fields it is never cut short, so a
+    // deep start-up directory still gets its own file.
+    std::string StartDirectory;
+    // The configuration file's name as found at start-up (its letter case
+    // kept), or "verdanix.ini" when there was none.
+    std::string ConfigFileName = "verdanix.ini";
 };
 
 struct FileDialogState {
@@ -47,10 +58,37 @@ struct AcquisitionState {
     std::int32_t AveragingWindow = 0;
     std::uint8_t ConverterRange = 0;
     Real6 CurrentPotential;
+    // The corrections in use, from klos.cal or the defaults.
+    CalibrationRecord Calibration = DefaultCalibration();
+    // The calibration file's name as found at start-up (its letter case
+    // kept), or "klos.cal" when there was none; it is written under this name.
+    std::string CalibrationFileName = "klos.cal";
 };
 
 struct GraphState {
     // Always the parse of the four axis texts of the working header.
     AxisRange TimeAxis = DefaultTimeAxis();
     AxisRange PotentialAxis = DefaultPotentialAxis();
+
+    // Written only by the size handler.
+    ::PlotRect PlotRect;
+    // Pixels per second and per volt, of the last frame drawn.
+    Real6 XScale;
+    Real6 YScale;
+    // The curve's pen, the one drawing object that lives as long as the
+    // window; none before the window is prepared and after shut-down.
+    std::optional<Pen> CurvePen;
+    // The run's context, held from Run to Stop; clipped to the plot
+    // rectangle of the run's start.
+    std::unique_ptr<DeviceContext> RunDC;
+    // The next sample drawn starts a new polyline.
+    bool PenUp = true;
+
+    // The crosses of the mouse tools; -1, -1 when there is none.
+    int FirstMarkX = -1;
+    int FirstMarkY = -1;
+    int SecondMarkX = -1;
+    int SecondMarkY = -1;
+    bool FirstMarkShown = false;
+    bool SecondMarkShown = false;
 };

@@ -3,29 +3,16 @@
 
 #include "main_window.h"
 
-void MainWindow::FileNew() {}
-void MainWindow::FileOpen() {}
-void MainWindow::FileSave() {}
-void MainWindow::FileSaveAs() {}
 void MainWindow::PageSetup() {}
 void MainWindow::PrintReport() {}
-void MainWindow::Run() {}
-void MainWindow::Pause() {}
-void MainWindow::Stop() {}
 void MainWindow::MeasuringInfo() {}
 void MainWindow::EditDescription() {}
 void MainWindow::EditTimeAxis() {}
 void MainWindow::EditPotentialAxis() {}
 void MainWindow::ToggleSlopeAnalysis() {}
 void MainWindow::CalibratePotential() {}
-void MainWindow::SelectConverterInput() {}
 void MainWindow::EditGraphSettings() {}
 
-void MainWindow::OnTimerTick() {}
-void MainWindow::RepaintGraph() {}
-
-void MainWindow::OnClientSize(int, int) {}
-void MainWindow::OnClientPaint() {}
 void MainWindow::OnLeftButtonDown(QPoint, Qt::KeyboardModifiers) {}
 void MainWindow::OnLeftButtonDoubleClick(QPoint, Qt::KeyboardModifiers) {}
 void MainWindow::OnRightButtonDown(QPoint, Qt::KeyboardModifiers) {}

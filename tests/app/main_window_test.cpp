@@ -28,7 +28,13 @@ public:
     using MainWindow::MainWindow;
     int saves = 0;
     int stops = 0;
-    void FileSave() override { ++saves; }
+    bool saveSucceeds = true;
+    void FileSave() override
+    {
+        ++saves;
+        if (saveSucceeds)
+            Document().Modified = false;
+    }
     void Stop() override { ++stops; }
 };
 
@@ -179,18 +185,22 @@ TEST_F(MainWindowTest, QuerySaveDataAnswers)
     struct Case {
         bool modified;
         std::optional<MessageAnswer> answer;  // nothing: no question expected
+        bool saveSucceeds;
         bool result;
         int saves;
     };
     const Case cases[] = {
-        {false, std::nullopt, true, 0},
-        {true, MessageAnswer::Yes, true, 1},
-        {true, MessageAnswer::No, true, 0},
-        {true, MessageAnswer::Cancel, false, 0},
+        {false, std::nullopt, true, true, 0},
+        {true, MessageAnswer::Yes, true, true, 1},
+        // Yes, but the save dialog was cancelled or the write failed.
+        {true, MessageAnswer::Yes, false, false, 1},
+        {true, MessageAnswer::No, true, true, 0},
+        {true, MessageAnswer::Cancel, true, false, 0},
     };
     for (const Case& c : cases) {
         SaveSpyWindow window(modules.Modules(), desktop);
         desktop.calls.clear();
+        window.saveSucceeds = c.saveSucceeds;
         window.Document().Modified = c.modified;
         if (c.answer)
             desktop.messageAnswers = {*c.answer};
@@ -308,12 +318,16 @@ TEST_F(MainWindowTest, ClosingAsksAboutUnsavedData)
 {
     struct Case {
         MessageAnswer answer;
+        bool saveSucceeds;
         bool closes;
         int saves;
     };
-    for (const Case& c : {Case{MessageAnswer::Cancel, false, 0}, Case{MessageAnswer::No, true, 0},
-                          Case{MessageAnswer::Yes, true, 1}}) {
+    for (const Case& c : {Case{MessageAnswer::Cancel, true, false, 0},
+                          Case{MessageAnswer::No, true, true, 0},
+                          Case{MessageAnswer::Yes, true, true, 1},
+                          Case{MessageAnswer::Yes, false, false, 1}}) {
         SaveSpyWindow window(modules.Modules(), desktop);
+        window.saveSucceeds = c.saveSucceeds;
         window.show();
         window.Document().Modified = true;
         window.Document().Series.Append(SamplePoint{});
