@@ -180,3 +180,35 @@ TEST(MethodNumber, WholeNumbersInDecimalOrHexadecimal)
 }
 
 }  // namespace
+
+#include "scratch_directory.h"
+
+namespace {
+
+TEST(MethodsOnDisk, InsertedMethodsSurviveConfigWriteAndARestart)
+{
+    ScratchDirectory scratch;
+    FakeModules modules;
+    ScriptedDesktop desktop;
+    {
+        MainWindow window(modules.Modules(), desktop);
+        window.Document().Header.PotentialMaxText.SetText("500 mV");
+        desktop.dialogSteps.push_back([](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("101")->setText("Redox");
+            dialog.findChild<QPushButton*>("1")->click();
+        });
+        window.Dispatch(501);
+        window.Dispatch(107);
+    }
+    MainWindow restarted(modules.Modules(), desktop);
+    const ConfigRecord& config = restarted.Configuration().Config;
+    EXPECT_EQ(config.LastMethod, 1);
+    EXPECT_EQ(config.MethodNames[0].Text(), "Redox");
+    EXPECT_EQ(restarted.Menu().ItemText(519), "&1 - Redox");
+    EXPECT_EQ(restarted.Menu().ItemText(518), "&0 - Standard");
+    EXPECT_TRUE(restarted.Menu().IsChecked(519));
+    EXPECT_EQ(restarted.Document().Header.PotentialMaxText.Text(), "500 mV");
+    EXPECT_EQ(restarted.Graph().PotentialAxis.UnitName, "mV");
+}
+
+}  // namespace

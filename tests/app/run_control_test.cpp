@@ -280,3 +280,26 @@ TEST_F(RunControl, AnUnknownRangeIsTakenUncorrected)
 }
 
 }  // namespace
+
+#include <QDialog>
+#include <QTimer>
+
+namespace {
+
+TEST(RunUnderDialogs, TicksKeepArrivingWhileAModalDialogIsOpen)
+{
+    FakeModules modules;
+    modules.SetClockStep(1.0L);  // every clock read moves 1 ms: averaging ends
+    ScriptedDesktop desktop;
+    MainWindow window(modules.Modules(), desktop);
+    window.Dispatch(CM_RUN);
+    ASSERT_EQ(window.Acquisition().RunState, RUN_MEASURING);
+    const std::size_t before = window.Document().Series.Count();
+    QDialog dialog(&window);
+    QTimer::singleShot(300, &dialog, &QDialog::accept);
+    dialog.exec();
+    // The 10 ms timer ticked inside the dialog's own loop.
+    EXPECT_GT(window.Document().Series.Count(), before + 5);
+}
+
+}  // namespace
