@@ -25,15 +25,6 @@ long double ClockSeconds(BexanModule& bexan)
     return bexan.BexanMilliseconds() / 1000.0L;
 }
 
-Real6 Stored(long double value)
-{
-    // Times and potentials of a run always fit; a value that cannot be
-    // stored (a clock read of a broken module) is held as the largest one.
-    if (auto stored = Real6::FromValue(value))
-        return *stored;
-    return *Real6::FromValue(value < 0 ? -0x1.fffffffffep126L : 0x1.fffffffffep126L);
-}
-
 }  // namespace
 
 void MainWindow::SetWindowTimer(int milliseconds)
@@ -54,7 +45,8 @@ void MainWindow::Run()
         run.RunState = RUN_MEASURING;
         run.AveragingWindow = AveragingWindowFor(header.Damping, header.Period);
         // The paused interval is cut out of the time scale.
-        run.TimeOrigin = Stored(run.TimeOrigin.Value() + ClockSeconds(bexan) - run.PauseTime.Value());
+        run.TimeOrigin =
+            Real6::Saturated(run.TimeOrigin.Value() + ClockSeconds(bexan) - run.PauseTime.Value());
         return;
     }
 
@@ -80,7 +72,7 @@ void MainWindow::Run()
     SetWindowTimer(TimerIntervalFor(header.Period));
     ConfigureModulesForRun();
     run.AveragingWindow = AveragingWindowFor(header.Damping, header.Period);
-    run.TimeOrigin = Stored(ClockSeconds(bexan));
+    run.TimeOrigin = Real6::Saturated(ClockSeconds(bexan));
 }
 
 void MainWindow::Pause()
@@ -93,7 +85,7 @@ void MainWindow::Pause()
             return;
         ConfigureModulesForRun();
     } else {
-        run.PauseTime = Stored(ClockSeconds(*Modules().bexan));
+        run.PauseTime = Real6::Saturated(ClockSeconds(*Modules().bexan));
     }
     run.AveragingWindow = kPauseAveragingWindow;
     SetWindowTimer(kPauseTimerInterval);
@@ -137,14 +129,14 @@ void MainWindow::OnTimerTick()
     viro.ViroSelect(settings.ConverterInput, run.ConverterRange);
     // The time is taken before the averaging: a sample's time is the start
     // of its window.
-    run.SampleTime = Stored(ClockSeconds(bexan) - run.TimeOrigin.Value());
+    run.SampleTime = Real6::Saturated(ClockSeconds(bexan) - run.TimeOrigin.Value());
     const AveragedReading reading = AverageReadings(viro, bexan, run.AveragingWindow);
     const std::uint8_t range = viro.ViroCurrentRange();
     // A range the calibration has no entry for is taken uncorrected.
     const bool known = range < run.Calibration.ConverterZero.size();
     const long double zero = known ? run.Calibration.ConverterZero[range].Value() : 0.0L;
     const long double gain = known ? run.Calibration.ConverterGain[range].Value() : 1.0L;
-    run.CurrentPotential = Stored((reading.Mean() - zero) * gain);
+    run.CurrentPotential = Real6::Saturated((reading.Mean() - zero) * gain);
 
     const AxisRange& potentialAxis = Graph().PotentialAxis;
     SetCellText(ID_STATUS_POTENTIAL, FormatAxisValue(run.CurrentPotential.Value(), potentialAxis) +

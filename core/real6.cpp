@@ -57,6 +57,25 @@ std::optional<Real6> Real6::FromValue(long double v)
     return r;
 }
 
+Real6 Real6::Largest()
+{
+    // Exponent 255, every fraction bit set, sign clear.
+    static const std::uint8_t largest[6] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F};
+    return FromBytes(largest);
+}
+
+Real6 Real6::Saturated(long double v)
+{
+    if (std::isnan(v))
+        return Real6();
+    if (auto stored = FromValue(v))
+        return *stored;
+    Real6 r = Largest();
+    if (std::signbit(v))
+        r.bytes_[5] |= 0x80;
+    return r;
+}
+
 Real6 Real6::FromBytes(const std::uint8_t* b)
 {
     Real6 r;

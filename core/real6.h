@@ -23,6 +23,11 @@ public:
     // Encodes v; nothing when |v| >= 2^127 (after rounding) or v is not finite.
     // Magnitudes that round below 2^-128 are stored as 0.
     static std::optional<Real6> FromValue(long double v);
+    // Encodes v, or the largest storable value of its sign when |v| is too
+    // large (and 0 for a NaN): for results that must be stored whatever.
+    static Real6 Saturated(long double v);
+    // The largest storable magnitude, just under 2^127.
+    static Real6 Largest();
     // Wraps six stored bytes as they are, so unread bytes survive a rewrite.
     static Real6 FromBytes(const std::uint8_t* b);
 

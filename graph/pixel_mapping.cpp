@@ -5,13 +5,6 @@
 #include <limits>
 #include <optional>
 
-namespace {
-
-// The largest Real6 magnitude: (2 - 2^-39) * 2^126.
-const long double kLargestReal6 = std::ldexp(2.0L - std::ldexp(1.0L, -39), 126);
-
-}  // namespace
-
 PlotRect PlotRectForClient(int width, int height)
 {
     PlotRect rect;
@@ -32,9 +25,7 @@ PlotRect PlotRectForClient(int width, int height)
 
 Real6 StoreScale(long double scale)
 {
-    if (std::optional<Real6> stored = Real6::FromValue(scale))
-        return *stored;
-    return *Real6::FromValue(std::copysign(kLargestReal6, scale));
+    return Real6::Saturated(scale);
 }
 
 GraphScales ComputeScales(const PlotRect& rect, const AxisRange& timeAxis,

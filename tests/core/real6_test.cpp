@@ -173,3 +173,14 @@ TEST(Real6Test, NegationOnlyFlipsTheSignBit)
 }
 
 }  // namespace
+
+TEST(Real6Saturated, TooLargeValuesBecomeTheLargestOfTheirSign)
+{
+    const Real6 largest = Real6::Largest();
+    EXPECT_EQ(largest.ByteImage(), (Real6::Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}));
+    EXPECT_LT(largest.Value(), kReal6Limit);
+    EXPECT_EQ(Real6::Saturated(1e300L), largest);
+    EXPECT_EQ(Real6::Saturated(-1e300L).Value(), -largest.Value());
+    EXPECT_EQ(Real6::Saturated(2.5L), *Real6::FromValue(2.5L));
+    EXPECT_EQ(Real6::Saturated(std::numeric_limits<long double>::quiet_NaN()), Real6());
+}
