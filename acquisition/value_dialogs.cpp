@@ -1,6 +1,7 @@
 #include "value_dialogs.h"
 
 #include "desktop.h"
+#include "dialog_controls.h"
 #include "fixed_point.h"
 #include "number_syntax.h"
 
@@ -16,27 +17,10 @@ namespace {
 
 constexpr int kEntryLength = 20;
 
-QPushButton* AddButtons(QDialog& dialog, QBoxLayout& layout)
-{
-    auto* ok = new QPushButton(QStringLiteral("&OK"), &dialog);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), &dialog);
-    cancel->setObjectName(QStringLiteral("2"));
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    layout.addLayout(row);
-    return ok;
-}
-
 QLineEdit* MakeEntry(QDialog& dialog, const QString& text)
 {
-    auto* edit = new QLineEdit(text, &dialog);
-    edit->setObjectName(QStringLiteral("101"));
-    edit->setMaxLength(kEntryLength);
+    QLineEdit* edit = MakeEntryEdit(dialog, 101, kEntryLength);
+    edit->setText(text);
     edit->selectAll();
     return edit;
 }
@@ -75,7 +59,7 @@ PeriodDialog::PeriodDialog(QWidget* parent, Desktop& desktop, Real6 period)
     grid->addWidget(new QLabel(QStringLiteral("(0.05 .. 100)"), this), 1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    QPushButton* ok = AddButtons(*this, *layout);
+    QPushButton* ok = AddOkCancelRow(*this, *layout);
     connect(ok, &QPushButton::clicked, this, &PeriodDialog::TakeEntry);
 }
 
@@ -105,7 +89,7 @@ DampingDialog::DampingDialog(QWidget* parent, Desktop& desktop, std::int16_t dam
     row->addWidget(new QLabel(QStringLiteral("[%]"), frame));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    QPushButton* ok = AddButtons(*this, *layout);
+    QPushButton* ok = AddOkCancelRow(*this, *layout);
     connect(ok, &QPushButton::clicked, this, &DampingDialog::TakeEntry);
 }
 

@@ -1,5 +1,7 @@
 #include "viro_input_dialog.h"
 
+#include "dialog_controls.h"
+
 #include "library_text.h"
 
 #include <QComboBox>
@@ -24,22 +26,11 @@ ViroInputDialog::ViroInputDialog(QWidget* parent, ViroModule& viro, std::uint8_t
     // A stored input outside the list leaves nothing selected.
     list_->setCurrentIndex(InputListIndex(inputs, input_));
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("2"));
-    connect(ok, &QPushButton::clicked, this, &ViroInputDialog::TakeSelection);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Select input"), this));
     layout->addWidget(list_);
-    layout->addLayout(buttons);
+    QPushButton* ok = AddOkCancelRow(*this, *layout);
+    connect(ok, &QPushButton::clicked, this, &ViroInputDialog::TakeSelection);
 }
 
 void ViroInputDialog::TakeSelection()

@@ -1,5 +1,7 @@
 #include "method_dialogs.h"
 
+#include "dialog_controls.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,22 +17,10 @@ constexpr int kEntryLength = 20;
 
 QLineEdit* AddEntryAndButtons(QDialog& dialog, QVBoxLayout& layout)
 {
-    auto* edit = new QLineEdit(&dialog);
-    edit->setObjectName(QStringLiteral("101"));
-    edit->setMaxLength(kEntryLength);
+    QLineEdit* edit = MakeEntryEdit(dialog, 101, kEntryLength);
     layout.addWidget(edit);
-    auto* ok = new QPushButton(QStringLiteral("&OK"), &dialog);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), &dialog);
-    cancel->setObjectName(QStringLiteral("2"));
+    QPushButton* ok = AddOkCancelRow(dialog, layout);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    layout.addLayout(row);
     return edit;
 }
 
