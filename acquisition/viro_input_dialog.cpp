@@ -1,7 +1,6 @@
 #include "viro_input_dialog.h"
 
 #include "dialog_controls.h"
-
 #include "library_text.h"
 
 #include <QComboBox>
