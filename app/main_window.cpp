@@ -58,7 +58,6 @@ MainWindow::MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent)
     // Owned by the window; reports activations by a mouse click.
     new ClickActivationWatch(this, [this] { OnActivate(true); });
 
-    document_.Series.ReleaseAll();
     CreateControls();
     InitConfig();
     InitCalibration();

@@ -170,6 +170,16 @@ public:
     // file that is there but unusable is reported in a message box.
     void InitCalibration();
 
+    // --- axis and graph setup dialogs (axis_handlers.cpp) ----------------------
+
+    // --- mouse tools and slope analysis (mouse_handlers.cpp) --------------------
+
+    // --- description and measuring parameters (description_handlers.cpp) -------
+
+    // --- potential calibration (calibration_handlers.cpp) ----------------------
+
+    // --- page setup and printing (print_handlers.cpp) ---------------------------
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
