@@ -34,19 +34,20 @@ fs::path CurrentDirectory()
 }
 
 // After a file dialog the chosen file's directory is current, and the
-// dialogs open there next time.
-void FollowDialogDirectory(SettingsBlock& settings, const std::optional<FileDialogChoice>& choice)
+// dialogs open there next time. Returns the system's reason when the
+// directory cannot be made current; the file must then not be touched.
+std::string FollowDialogDirectory(SettingsBlock& settings, const std::optional<FileDialogChoice>& choice)
 {
-    if (choice) {
-        std::error_code error;
+    std::error_code error;
+    if (choice)
         fs::current_path(fs::path(choice->path.toStdString()).parent_path(), error);
-    }
     const std::string current = CurrentDirectory().string();
     // A directory too long for the stored field is not kept cut short: the
     // dialogs then simply open in the current directory.
     settings.CurrentDirectory.SetText(current.size() < decltype(settings.CurrentDirectory)::kSize
                                           ? current
                                           : std::string());
+    return error ? error.message() : std::string();
 }
 
 }  // namespace
@@ -86,12 +87,27 @@ void MainWindow::FileOpen()
     request.initialDirectory = QString::fromStdString(Configuration().Settings.CurrentDirectory.Text());
     request.fileMustExist = true;
     const std::optional<FileDialogChoice> choice = Dialogs().GetOpenFileName(this, request);
-    FollowDialogDirectory(Configuration().Settings, choice);
+    FileDialogs().OpenFilterIndex = static_cast<std::uint32_t>(request.filterIndex);
+    if (!FollowChosenDirectory(choice))
+        return;
     if (choice) {
         Document().FileName = fs::path(choice->path.toStdString()).filename().string();
         LoadDataFile();
-        FileDialogs().OpenFilterIndex = static_cast<std::uint32_t>(choice->filterIndex);
     }
+}
+
+bool MainWindow::FollowChosenDirectory(const std::optional<FileDialogChoice>& choice)
+{
+    const std::string error = FollowDialogDirectory(Configuration().Settings, choice);
+    if (error.empty())
+        return true;
+    const QString directory =
+        QString::fromStdString(fs::path(choice->path.toStdString()).parent_path().string());
+    Dialogs().MessageBox(this,
+                         QStringLiteral("Cannot use the directory %1: %2.")
+                             .arg(directory, QString::fromStdString(error)),
+                         kTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    return false;
 }
 
 bool MainWindow::LoadDataFile()
@@ -147,10 +163,9 @@ void MainWindow::FileSaveAs()
     request.initialDirectory = QString::fromStdString(Configuration().Settings.CurrentDirectory.Text());
     request.askBeforeOverwrite = true;
     const std::optional<FileDialogChoice> choice = Dialogs().GetSaveFileName(this, request);
-    FollowDialogDirectory(Configuration().Settings, choice);
-    if (!choice)
+    FileDialogs().SaveFilterIndex = static_cast<std::uint32_t>(request.filterIndex);
+    if (!FollowChosenDirectory(choice) || !choice)
         return;
-    FileDialogs().SaveFilterIndex = static_cast<std::uint32_t>(choice->filterIndex);
     const fs::path name = WithDefaultExtension(fs::path(choice->path.toStdString()).filename(), "qrv");
     if (choice->filterIndex == 2) {
         ExportText(name.string());

@@ -43,7 +43,8 @@ QSize DefaultWindowSize(QSize available)
     // graph wants room below the 70-pixel top strip.
     const int width = std::max(660, std::min(1000, available.width() * 9 / 10));
     const int height = std::max(420, std::min(720, available.height() * 9 / 10));
-    return {width, height};
+    // A screen smaller than that still gets a window that fits it.
+    return QSize(width, height).boundedTo(available);
 }
 
 MainWindow::MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent)

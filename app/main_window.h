@@ -131,6 +131,9 @@ public:
     bool ExportText(const std::string& path);
     // Parses the time axis again from the header's texts.
     void ParseTimeAxis();
+    // Makes a file dialog's chosen directory current; false, after telling
+    // the operator, when it cannot be.
+    bool FollowChosenDirectory(const std::optional<FileDialogChoice>& choice);
 
     // --- graph drawing (graph_handlers.cpp) ---------------------------------
 

@@ -45,10 +45,12 @@ public:
     virtual MessageAnswer MessageBox(QWidget* owner, const QString& text, const QString& caption,
                                      MessageButtons buttons, MessageIcon icon) = 0;
 
+    // The choosers leave in request.filterIndex the filter shown last, also
+    // when the operator cancels, so that the next dialog opens with it.
     virtual std::optional<FileDialogChoice> GetOpenFileName(QWidget* owner,
-                                                            const FileDialogRequest& request) = 0;
+                                                            FileDialogRequest& request) = 0;
     virtual std::optional<FileDialogChoice> GetSaveFileName(QWidget* owner,
-                                                            const FileDialogRequest& request) = 0;
+                                                            FileDialogRequest& request) = 0;
 
     // customColours is read and updated, as the colour chooser keeps sixteen.
     virtual std::optional<QColor> ChooseColor(QWidget* owner, QColor initial,

@@ -56,7 +56,7 @@ MessageAnswer QtDesktop::MessageBox(QWidget* owner, const QString& text, const Q
 }
 
 std::optional<FileDialogChoice> QtDesktop::RunFileDialog(QWidget* owner,
-                                                         const FileDialogRequest& request, bool save)
+                                                         FileDialogRequest& request, bool save)
 {
     QFileDialog dialog(owner, request.title, request.initialDirectory);
     // Qt's own chooser matches the patterns without regard to letter case, so
@@ -74,23 +74,26 @@ std::optional<FileDialogChoice> QtDesktop::RunFileDialog(QWidget* owner,
         if (index >= 1 && index <= request.filters.size())
             dialog.selectNameFilter(request.filters.at(index - 1));
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    const qsizetype shown = request.filters.indexOf(dialog.selectedNameFilter());
+    if (shown >= 0)
+        request.filterIndex = int(shown) + 1;
+    if (!accepted)
         return std::nullopt;
     FileDialogChoice choice;
     choice.path = dialog.selectedFiles().constFirst();
-    const qsizetype chosen = request.filters.indexOf(dialog.selectedNameFilter());
-    choice.filterIndex = chosen >= 0 ? int(chosen) + 1 : request.filterIndex;
+    choice.filterIndex = request.filterIndex;
     return choice;
 }
 
 std::optional<FileDialogChoice> QtDesktop::GetOpenFileName(QWidget* owner,
-                                                           const FileDialogRequest& request)
+                                                           FileDialogRequest& request)
 {
     return RunFileDialog(owner, request, false);
 }
 
 std::optional<FileDialogChoice> QtDesktop::GetSaveFileName(QWidget* owner,
-                                                           const FileDialogRequest& request)
+                                                           FileDialogRequest& request)
 {
     return RunFileDialog(owner, request, true);
 }

@@ -16,9 +16,9 @@ public:
     MessageAnswer MessageBox(QWidget* owner, const QString& text, const QString& caption,
                              MessageButtons buttons, MessageIcon icon) override;
     std::optional<FileDialogChoice> GetOpenFileName(QWidget* owner,
-                                                    const FileDialogRequest& request) override;
+                                                    FileDialogRequest& request) override;
     std::optional<FileDialogChoice> GetSaveFileName(QWidget* owner,
-                                                    const FileDialogRequest& request) override;
+                                                    FileDialogRequest& request) override;
     std::optional<QColor> ChooseColor(QWidget* owner, QColor initial,
                                       std::array<QColor, 16>& customColours) override;
     std::optional<QFont> ChooseFont(QWidget* owner, const QFont& initial) override;
@@ -27,7 +27,7 @@ public:
     int RunDialog(QDialog& dialog) override;
 
 private:
-    std::optional<FileDialogChoice> RunFileDialog(QWidget* owner, const FileDialogRequest& request,
+    std::optional<FileDialogChoice> RunFileDialog(QWidget* owner, FileDialogRequest& request,
                                                   bool save);
     std::map<QString, QPointer<HelpWindow>> helpWindows_;
 };

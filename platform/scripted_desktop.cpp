@@ -53,18 +53,28 @@ MessageAnswer ScriptedDesktop::MessageBox(QWidget* owner, const QString& text,
     return TakeFront(messageAnswers, fallback);
 }
 
-std::optional<FileDialogChoice> ScriptedDesktop::GetOpenFileName(QWidget* owner,
-                                                                 const FileDialogRequest& request)
+std::optional<FileDialogChoice> ScriptedDesktop::AnswerFileDialog(CallKind kind, QWidget* owner,
+                                                                  FileDialogRequest& request)
 {
-    calls.push_back(Call{CallKind::OpenFile, owner, {}, request.title, {}, {}, request, {}});
-    return TakeFront(fileAnswers);
+    calls.push_back(Call{kind, owner, {}, request.title, {}, {}, request, {}});
+    std::optional<FileDialogChoice> choice = TakeFront(fileAnswers);
+    if (choice)
+        request.filterIndex = choice->filterIndex;
+    else if (filterShownOnCancel)
+        request.filterIndex = *filterShownOnCancel;
+    return choice;
+}
+
+std::optional<FileDialogChoice> ScriptedDesktop::GetOpenFileName(QWidget* owner,
+                                                                 FileDialogRequest& request)
+{
+    return AnswerFileDialog(CallKind::OpenFile, owner, request);
 }
 
 std::optional<FileDialogChoice> ScriptedDesktop::GetSaveFileName(QWidget* owner,
-                                                                 const FileDialogRequest& request)
+                                                                 FileDialogRequest& request)
 {
-    calls.push_back(Call{CallKind::SaveFile, owner, {}, request.title, {}, {}, request, {}});
-    return TakeFront(fileAnswers);
+    return AnswerFileDialog(CallKind::SaveFile, owner, request);
 }
 
 std::optional<QColor> ScriptedDesktop::ChooseColor(QWidget* owner, QColor initial,

@@ -31,6 +31,8 @@ public:
     // no colour, no font, no printer, and leaves a dialog rejected.
     std::deque<MessageAnswer> messageAnswers;
     std::deque<std::optional<FileDialogChoice>> fileAnswers;
+    // The filter the operator switched to before cancelling a file dialog.
+    std::optional<int> filterShownOnCancel;
     std::deque<std::optional<QColor>> colourAnswers;
     std::deque<std::optional<QFont>> fontAnswers;
     std::deque<DialogStep> dialogSteps;
@@ -44,13 +46,17 @@ public:
     MessageAnswer MessageBox(QWidget* owner, const QString& text, const QString& caption,
                              MessageButtons buttons, MessageIcon icon) override;
     std::optional<FileDialogChoice> GetOpenFileName(QWidget* owner,
-                                                    const FileDialogRequest& request) override;
+                                                    FileDialogRequest& request) override;
     std::optional<FileDialogChoice> GetSaveFileName(QWidget* owner,
-                                                    const FileDialogRequest& request) override;
+                                                    FileDialogRequest& request) override;
     std::optional<QColor> ChooseColor(QWidget* owner, QColor initial,
                                       std::array<QColor, 16>& customColours) override;
     std::optional<QFont> ChooseFont(QWidget* owner, const QFont& initial) override;
     std::unique_ptr<QPrinter> PrintDialog(QWidget* owner) override;
     void WinHelp(QWidget* owner, const QString& helpFile) override;
     int RunDialog(QDialog& dialog) override;
+
+private:
+    std::optional<FileDialogChoice> AnswerFileDialog(CallKind kind, QWidget* owner,
+                                                     FileDialogRequest& request);
 };

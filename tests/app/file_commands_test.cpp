@@ -197,3 +197,36 @@ TEST_F(FileCommands, NewEmptiesTheDocumentAndStartsTheTimeAxisAtZero)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileCommands, TheFilterShownLastIsRememberedAlsoWhenCancelled)
+{
+    Measure();
+    desktop.filterShownOnCancel = 2;
+    window.Dispatch(CM_SAVE_AS);
+    EXPECT_EQ(window.FileDialogs().SaveFilterIndex, 2u);
+    window.Dispatch(CM_SAVE_AS);
+    const auto dialogs = desktop.CallsOf(CallKind::SaveFile);
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1].fileRequest.filterIndex, 2);
+    // Nothing was written and the measurement is as it was.
+    EXPECT_TRUE(window.Document().Modified);
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 0);
+}
+
+TEST_F(FileCommands, ADirectoryThatCannotBeEnteredStopsTheCommand)
+{
+    Measure();
+    Choose(scratch.Path() / "no such directory" / "exp.qrv");
+    window.Dispatch(CM_SAVE_AS);
+    const auto boxes = desktop.CallsOf(CallKind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains("no such directory"));
+    EXPECT_TRUE(window.Document().Untitled);
+    EXPECT_TRUE(window.Document().Modified);
+    EXPECT_EQ(fs::current_path(), scratch.Path());
+    EXPECT_FALSE(fs::exists(scratch.Path() / "exp.qrv"));
+}
+
+}  // namespace

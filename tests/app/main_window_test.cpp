@@ -355,8 +355,10 @@ TEST(DefaultWindowSize, FitsTheScreenAndShowsTheControls)
 {
     EXPECT_EQ(DefaultWindowSize({1920, 1080}), QSize(1000, 720));
     EXPECT_EQ(DefaultWindowSize({1024, 768}), QSize(921, 691));
-    // Never narrower than the button row and the status cells.
-    EXPECT_EQ(DefaultWindowSize({640, 480}), QSize(660, 432));
+    // Never narrower than the button row and the status cells...
+    EXPECT_EQ(DefaultWindowSize({700, 480}), QSize(660, 432));
+    // ...unless the screen itself is smaller.
+    EXPECT_EQ(DefaultWindowSize({640, 400}), QSize(640, 400));
 }
 
 }  // namespace

@@ -28,9 +28,10 @@ run_session() {
     xdotool key --clearmodifiers x
     for _ in $(seq 1 50); do
         if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            echo "program ended with code $?"
-            exit 0
+            rc=0
+            wait "$pid" || rc=$?
+            echo "program ended with code $rc"
+            exit "$rc"
         fi
         sleep 0.1
     done
