@@ -1,0 +1,58 @@
+// The Work menu's Description and Measuring info commands.
+
+#include "description_dialog.h"
+#include "main_window.h"
+#include "measuring_parameters.h"
+#include "message_catalogue.h"
+#include "parameters_dialog.h"
+#include "run_timing.h"
+
+namespace {
+
+int RefusalMessage(ParameterField field)
+{
+    switch (field) {
+    case ParameterField::Time:
+        return MSG_INVALID_TIME;
+    case ParameterField::Potential:
+        return MSG_INVALID_POTENTIAL;
+    case ParameterField::Damping:
+        return MSG_INVALID_DAMPING;
+    case ParameterField::Period:
+        break;
+    }
+    return MSG_INVALID_PERIOD;
+}
+
+}  // namespace
+
+void MainWindow::EditDescription()
+{
+    MeasurementHeader& header = Document().Header;
+    DescriptionDialog dialog(this, header.CopyDescription());
+    if (Dialogs().RunDialog(dialog) == QDialog::Accepted)
+        header.SetDescription(dialog.Lines());
+    // The method slot and the graph follow even after Cancel.
+    UpdateSelectedMethod();
+    RepaintGraph();
+}
+
+void MainWindow::MeasuringInfo()
+{
+    MeasurementHeader& header = Document().Header;
+    const ParametersBuffer buffer = FillParametersBuffer(header, Graph().PotentialAxis, *Modules().viro,
+                                                         Configuration().Settings.ConverterInput);
+    ParametersDialog dialog(this, buffer);
+    if (Dialogs().RunDialog(dialog) != QDialog::Accepted)
+        return;
+    // Each refusal is shown as it happens; ticks continue under the boxes.
+    const MeasuringParameterTargets targets{header, Graph().TimeAxis, Graph().PotentialAxis,
+                                            Acquisition().AveragingWindow};
+    const bool newPeriod = ApplyParametersBuffer(
+        dialog.Buffer(), targets, [this](ParameterField field) { ShowMessage(RefusalMessage(field)); });
+    // A running measurement continues at the new period.
+    if (newPeriod && Acquisition().RunState == RUN_MEASURING)
+        SetWindowTimer(TimerIntervalFor(header.Period));
+    UpdateSelectedMethod();
+    RepaintGraph();
+}

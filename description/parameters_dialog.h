@@ -1,0 +1,31 @@
+#pragma once
+// PARAMETERS ("Measuring parameters"): the axis texts, damping and period in
+// edits 101 to 106 and, read-only, the converter range and input in static
+// texts 107 and 108. It only carries the entries: OK takes the edits' texts
+// (at most 20 characters each) without checking them; the caller applies
+// them once the dialog has closed.
+
+#include <QDialog>
+
+#include <array>
+
+#include "measuring_parameters.h"
+
+class QLineEdit;
+
+class ParametersDialog : public QDialog {
+    Q_OBJECT
+public:
+    ParametersDialog(QWidget* parent, const ParametersBuffer& buffer);
+
+    // The entries as the dialog opened, or as confirmed by OK.
+    const ParametersBuffer& Buffer() const { return buffer_; }
+
+private:
+    void TakeEntries();
+
+    static constexpr std::size_t kEditCount = 6;
+
+    ParametersBuffer buffer_;
+    std::array<QLineEdit*, kEditCount> edits_{};
+};
