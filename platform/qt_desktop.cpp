@@ -123,9 +123,14 @@ std::optional<QFont> QtDesktop::ChooseFont(QWidget* owner, const QFont& initial)
 std::unique_ptr<QPrinter> QtDesktop::PrintDialog(QWidget* owner)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The printer chosen last is offered again.
+    if (!lastPrinter_.isEmpty())
+        printer->setPrinterName(lastPrinter_);
     QPrintDialog dialog(printer.get(), owner);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, true);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
+    lastPrinter_ = printer->printerName();
     return printer;
 }
 

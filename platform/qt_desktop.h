@@ -30,4 +30,5 @@ private:
     std::optional<FileDialogChoice> RunFileDialog(QWidget* owner, FileDialogRequest& request,
                                                   bool save);
     std::map<QString, QPointer<HelpWindow>> helpWindows_;
+    QString lastPrinter_;
 };

@@ -1,0 +1,69 @@
+// The File menu's Page setup and Print commands.
+
+#include "main_window.h"
+#include "page_setup_dialog.h"
+#include "report_painter.h"
+
+#include <QGuiApplication>
+#include <QPrinter>
+
+namespace {
+
+// What the report of the window's current document shows.
+ReportInputs CurrentReport(MainWindow& window)
+{
+    ReportInputs inputs;
+    inputs.Page = window.Configuration().Settings.PageSettings;
+    inputs.TimeAxis = window.Graph().TimeAxis;
+    inputs.PotentialAxis = window.Graph().PotentialAxis;
+    inputs.Document.Header = window.Document().Header;
+    inputs.Document.Untitled = window.Document().Untitled;
+    inputs.Document.FileName = window.Document().FileName;
+    return inputs;
+}
+
+}  // namespace
+
+void MainWindow::PageSetup()
+{
+    PageSettings& page = Configuration().Settings.PageSettings;
+    PageSetupDialog dialog(this, Dialogs(), page);
+    if (Dialogs().RunDialog(dialog) == QDialog::Accepted)
+        page = dialog.Settings();
+}
+
+
+void MainWindow::PrintReport()
+{
+    const std::unique_ptr<QPrinter> printer = Dialogs().PrintDialog(this);
+    if (!printer)
+        return;
+    const bool selectionOnly = printer->printRange() == QPrinter::Selection;
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    SetCellText(901, "  Printing");
+    RepaintGraph();
+
+    bool printed = false;
+    {
+        PrinterSurface surface(*printer);
+        // The printer's resolution is known once its document has begun.
+        if (surface.StartDoc(QString::fromLatin1(kReportTitle))) {
+            {
+                DeviceContext dc(surface);
+                PaintReport(dc, CurrentReport(*this), Document().Series, selectionOnly);
+            }
+            // Ending the document ends its one page; a further page break
+            // would add an empty page.
+            surface.EndDoc();
+            printed = true;
+        }
+    }
+
+    SetCellText(901, "");
+    QGuiApplication::restoreOverrideCursor();
+    if (!printed)
+        Dialogs().MessageBox(this, QStringLiteral("Cannot print the report."),
+                             QString::fromLatin1(kReportTitle), MessageButtons::Ok,
+                             MessageIcon::Exclamation);
+}

@@ -1,0 +1,90 @@
+#include "font_conversion.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr std::uint8_t kFixedPitch = 1;
+
+QFont::StyleHint StyleHintFor(std::uint8_t pitchAndFamily)
+{
+    switch (pitchAndFamily & 0xF0) {
+    case 0x10: return QFont::Serif;       // FF_ROMAN
+    case 0x20: return QFont::SansSerif;   // FF_SWISS
+    case 0x30: return QFont::TypeWriter;  // FF_MODERN
+    case 0x40: return QFont::Cursive;     // FF_SCRIPT
+    case 0x50: return QFont::Decorative;  // FF_DECORATIVE
+    default: return QFont::AnyStyle;
+    }
+}
+
+int QtWeight(std::int16_t weight)
+{
+    // The stored scale (100 thin .. 900 black) is the toolkit's; 0 is "don't care".
+    if (weight <= 0)
+        return QFont::Normal;
+    return std::min<int>(weight, 1000);
+}
+
+QString FaceText(const FontDescription& description)
+{
+    const std::string face = description.FaceName.Text();
+    return QString::fromLatin1(face.data(), qsizetype(face.size()));
+}
+
+}  // namespace
+
+int FontPixelHeight(const QFont& font, int dpiY)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    if (font.pointSizeF() > 0)
+        return static_cast<int>(std::llrint(font.pointSizeF() * dpiY / 72.0));
+    return 0;
+}
+
+QFont FontFromDescription(const FontDescription& description)
+{
+    QFont font;
+    font.setFamily(FaceText(description));
+    font.setStyleHint(StyleHintFor(description.PitchAndFamily));
+    if (description.PitchAndFamily & kFixedPitch)
+        font.setFixedPitch(true);
+    const int height = std::abs(int(description.Height));
+    if (height > 0)
+        font.setPixelSize(height);
+    font.setWeight(QFont::Weight(QtWeight(description.Weight)));
+    font.setItalic(description.Italic != 0);
+    font.setUnderline(description.Underline != 0);
+    font.setStrikeOut(description.StrikeOut != 0);
+    return font;
+}
+
+FontDescription UpdatedFontDescription(const FontDescription& original, const QFont& chosen,
+                                       int screenDpiY)
+{
+    const QFont offered = FontFromDescription(original);
+    FontDescription result = original;
+
+    if (chosen.family() != offered.family()) {
+        result.FaceName.SetText(chosen.family().toLatin1().toStdString());
+        result.PitchAndFamily = 0;
+    }
+    const int height = FontPixelHeight(chosen, screenDpiY);
+    if (height > 0 && height != FontPixelHeight(offered, screenDpiY))
+        result.Height = static_cast<std::int16_t>(-std::min(height, 32767));
+    if (chosen.weight() != offered.weight())
+        result.Weight = static_cast<std::int16_t>(chosen.weight());
+    if (chosen.italic() != offered.italic())
+        result.Italic = chosen.italic() ? 1 : 0;
+    if (chosen.underline() != offered.underline())
+        result.Underline = chosen.underline() ? 1 : 0;
+    if (chosen.strikeOut() != offered.strikeOut())
+        result.StrikeOut = chosen.strikeOut() ? 1 : 0;
+    return result;
+}
