@@ -174,12 +174,46 @@ public:
     void InitCalibration();
 
     // --- axis and graph setup dialogs (axis_handlers.cpp) ----------------------
+    // EditTimeAxis (301), EditPotentialAxis (302) and EditGraphSettings (603)
+    // are the commands above.
+
+    // The TIME_AXIS or POTENTIAL_AXIS dialog on the working header's texts and
+    // the parsed axis; after OK both hold what was typed. True after OK. Only
+    // the dialog: callers bring the method up to date and repaint.
+    bool RunTimeAxisDialog();
+    bool RunPotentialAxisDialog();
+    // The potential axis opened by a double click beside it: the dialog, the
+    // selected method brought up to date and a repaint, but unlike command 302
+    // the converter range is not chosen again. (The double click on the time
+    // axis is EditTimeAxis itself.)
+    void EditPotentialAxisFromGraph();
 
     // --- mouse tools and slope analysis (mouse_handlers.cpp) --------------------
 
+    // The index of the sample nearest in time to pixel column x; the series
+    // must not be empty.
+    int FindNearestSample(int x) const;
+    // A plain click: chooses the sample under x, marks it with the first
+    // cross and shows its time, potential and index.
+    void SelectSample(int x);
+    // Shift and click: the chosen sample takes the potential under row y.
+    void EditSamplePotential(int y);
+    // Ctrl and click: marks sample i2 with the second cross and shows the
+    // straight line fitted from i1 to i2 in status cell 905.
+    void AnalyseSlope(int i1, int i2);
+    // The axes take the ranges of the rubber band; the texts of before the
+    // first zoom are kept for the double click that ends it.
+    void ZoomToRectangle();
+
     // --- description and measuring parameters (description_handlers.cpp) -------
+    // The commands are EditDescription (205) and MeasuringInfo (204) above; the
+    // entries, their checks and the report's parameter lines are in
+    // measuring_parameters.h.
 
     // --- potential calibration (calibration_handlers.cpp) ----------------------
+    // CalibratePotential (601) is the command above: it claims the modules when
+    // idle, runs CALIBR_POTENTIAL (calibration_dialog.h) on Calibration and gives
+    // its own claim up again; the computations are in potential_calibration.h.
 
     // --- page setup and printing (print_handlers.cpp) ---------------------------
 

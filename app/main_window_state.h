@@ -11,6 +11,7 @@
 #include "sample_series.h"
 #include "header_axes.h"
 #include "settings_block.h"
+#include "zoom.h"
 
 #include <cstdint>
 #include <memory>
@@ -91,4 +92,10 @@ struct GraphState {
     int SecondMarkY = -1;
     bool FirstMarkShown = false;
     bool SecondMarkShown = false;
+    // The samples chosen by the last plain click and by the slope tool.
+    std::int16_t FirstSampleIndex = 0;
+    std::int16_t SecondSampleIndex = 0;
+    // The rubber band and the texts of before the first zoom; they survive
+    // paints.
+    ZoomState Zoom;
 };
