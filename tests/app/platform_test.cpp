@@ -4,6 +4,8 @@
 #include "help_window.h"
 
 #include <QAction>
+#include <QFile>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -56,6 +58,20 @@ TEST(HelpWindow, HelpFilesMapToTheirBundledIndexPages)
     EXPECT_EQ(HelpWindow::IndexPageFor("verdanix.hlp"), QUrl("qrc:/help/verdanix/index.html"));
     EXPECT_TRUE(HelpWindow::IndexPageFor("NOSUCH.HLP").isEmpty());
     EXPECT_TRUE(HelpWindow::IndexPageFor("").isEmpty());
+}
+
+TEST(HelpWindow, TheIndexLinksToEverySectionItNames)
+{
+    QFile page(":/help/verdanix/index.html");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    const QRegularExpression link("href=\"#([^\"]+)\"");
+    int links = 0;
+    for (auto match = link.globalMatch(html); match.hasNext(); ++links) {
+        const QString anchor = match.next().captured(1);
+        EXPECT_TRUE(html.contains("<a name=\"" + anchor + "\"")) << anchor.toStdString();
+    }
+    EXPECT_GT(links, 0);
 }
 
 }  // namespace
