@@ -123,14 +123,22 @@ std::optional<QFont> QtDesktop::ChooseFont(QWidget* owner, const QFont& initial)
 std::unique_ptr<QPrinter> QtDesktop::PrintDialog(QWidget* owner)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    // The printer chosen last is offered again.
-    if (!lastPrinter_.isEmpty())
-        printer->setPrinterName(lastPrinter_);
+    // The printer and the settings chosen last are offered again.
+    if (lastChoice_) {
+        printer->setPrinterName(lastChoice_->printerName);
+        printer->setPageLayout(lastChoice_->layout);
+        printer->setColorMode(lastChoice_->colorMode);
+        printer->setCopyCount(lastChoice_->copies);
+    }
     QPrintDialog dialog(printer.get(), owner);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, true);
+    // The report is one page: no page numbers and no printing to a file, but
+    // the choice of printing the curve alone.
+    dialog.setOptions(QAbstractPrintDialog::PrintSelection | QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintCollateCopies);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
-    lastPrinter_ = printer->printerName();
+    lastChoice_ = PrinterChoice{printer->printerName(), printer->pageLayout(), printer->colorMode(),
+                                printer->copyCount()};
     return printer;
 }
 

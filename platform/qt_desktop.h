@@ -3,7 +3,9 @@
 
 #include "desktop.h"
 
+#include <QPageLayout>
 #include <QPointer>
+#include <QPrinter>
 #include <map>
 
 class HelpWindow;
@@ -30,5 +32,11 @@ private:
     std::optional<FileDialogChoice> RunFileDialog(QWidget* owner, FileDialogRequest& request,
                                                   bool save);
     std::map<QString, QPointer<HelpWindow>> helpWindows_;
-    QString lastPrinter_;
+    struct PrinterChoice {
+        QString printerName;
+        QPageLayout layout;
+        QPrinter::ColorMode colorMode;
+        int copies;
+    };
+    std::optional<PrinterChoice> lastChoice_;
 };
