@@ -113,3 +113,47 @@ TEST(DataFile, BytesAfterTheSeriesAreNotRead)
 }
 
 }  // namespace
+
+#include <random>
+
+namespace {
+
+// Damaged files of every kind: random bytes changed, cut at random places,
+// or random garbage. Reading must refuse or accept them, never crash, and
+// whatever it accepts must hold a header and at most its capacity.
+TEST(DataFile, RandomDamageIsRefusedOrReadSafely)
+{
+    std::mt19937 random(20261222);
+    const std::vector<std::uint8_t> good = EncodeDataFile(ThreeSamples(), DefaultHeader());
+    int accepted = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::vector<std::uint8_t> bytes = good;
+        switch (round % 3) {
+        case 0:
+            for (int k = 0; k < 1 + int(random() % 4); ++k)
+                bytes[random() % bytes.size()] = std::uint8_t(random());
+            break;
+        case 1:
+            bytes.resize(random() % bytes.size());
+            break;
+        default:
+            bytes.resize(random() % 2000);
+            for (auto& b : bytes)
+                b = std::uint8_t(random());
+            if (bytes.size() >= 2 && round % 2 == 0) {
+                bytes[0] = 0x32;  // a series, so the entries are really read
+                bytes[1] = 0x00;
+            }
+        }
+        const DataFileRead read = DecodeDataFile(bytes);
+        if (read.Document) {
+            ++accepted;
+            EXPECT_LT(read.Document->Series.Count(), read.Document->Series.Capacity());
+            EXPECT_GE(read.Document->Series.Capacity(), kSeriesCapacity);
+        }
+    }
+    // Changes inside the samples' and header's values leave readable files.
+    EXPECT_GT(accepted, 0);
+}
+
+}  // namespace
