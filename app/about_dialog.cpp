@@ -1,5 +1,7 @@
 #include "about_dialog.h"
 
+#include "program_title.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QIcon>
@@ -10,7 +12,7 @@
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ABOUT"));
-    setWindowTitle(QStringLiteral("Quorvane"));
+    setWindowTitle(kProgramTitle);
     setModal(true);
 
     auto* frame = new QFrame(this);

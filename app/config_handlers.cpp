@@ -4,15 +4,10 @@
 #include "main_window.h"
 
 #include "config_file.h"
+#include "program_title.h"
 
 #include <filesystem>
 #include <system_error>
-
-namespace {
-
-const QString kTitle = QStringLiteral("Quorvane");
-
-}  // namespace
 
 void MainWindow::InitConfig()
 {
@@ -32,7 +27,7 @@ void MainWindow::InitConfig()
 
     const std::string message = ConfigReadMessage(read);
     if (!message.empty())
-        desktop_.MessageBox(this, QString::fromLocal8Bit(message), kTitle, MessageButtons::Ok,
+        desktop_.MessageBox(this, QString::fromLocal8Bit(message), kProgramTitle, MessageButtons::Ok,
                             MessageIcon::Exclamation);
 }
 
@@ -47,6 +42,6 @@ void MainWindow::WriteConfig()
     const SafeWriteResult written = WriteConfigFile(path, config);
     if (!written)
         desktop_.MessageBox(this, QString::fromLocal8Bit(ConfigWriteFailureMessage(path, written.Error)),
-                            kTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+                            kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     RepaintGraph();
 }

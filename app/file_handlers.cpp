@@ -10,6 +10,7 @@
 #include "document_files.h"
 #include "main_window.h"
 #include "message_catalogue.h"
+#include "program_title.h"
 #include "safe_file_write.h"
 #include "text_export.h"
 
@@ -22,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QString kTitle = QStringLiteral("Quorvane");
 const QString kDataFilter = QStringLiteral("Experiment data (*.qrv)");
 const QString kTextFilter = QStringLiteral("Text file data    (*.txt)");
 constexpr std::uintmax_t kDataFileSpaceNeeded = 736;
@@ -62,7 +62,7 @@ void MainWindow::ClearDocument()
     SetCellText(ID_STATUS_COUNT, "");
     Document().Modified = false;
     Document().Untitled = true;
-    SetCaption(kTitle);
+    SetCaption(kProgramTitle);
 }
 
 void MainWindow::FileNew()
@@ -106,7 +106,7 @@ bool MainWindow::FollowChosenDirectory(const std::optional<FileDialogChoice>& ch
     Dialogs().MessageBox(this,
                          QStringLiteral("Cannot use the directory %1: %2.")
                              .arg(directory, QString::fromStdString(error)),
-                         kTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+                         kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     return false;
 }
 
@@ -131,7 +131,7 @@ bool MainWindow::LoadDataFile()
     }
     if (!loaded) {
         SetCellText(ID_STATUS_STATE, "");
-        Dialogs().MessageBox(this, problem, kTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+        Dialogs().MessageBox(this, problem, kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation);
         return false;
     }
     Stop();
@@ -192,7 +192,7 @@ bool MainWindow::SaveDataFile()
         Dialogs().MessageBox(this,
                              QStringLiteral("Cannot write the file %1: %2.")
                                  .arg(QString::fromStdString(name), QString::fromStdString(written.Error)),
-                             kTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+                             kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation);
         return false;
     }
     SetCaption(QStringLiteral("Quorvane - [%1]").arg(QString::fromStdString(name)));
@@ -222,7 +222,7 @@ bool MainWindow::ExportText(const std::string& path)
                              QStringLiteral("Cannot write the file %1: %2.")
                                  .arg(QString::fromStdString(target.filename().string()),
                                       QString::fromStdString(written.Error)),
-                             kTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+                             kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation);
         return false;
     }
     RepaintGraph();

@@ -9,6 +9,7 @@
 #include "main_controls.h"
 #include "main_menu.h"
 #include "message_catalogue.h"
+#include "program_title.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -25,7 +26,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Quorvane");
 constexpr std::size_t kCellTextLimit = 20;
 
 // Only 2, 3 and 4 have an item (401..403); a damaged configuration file may
@@ -50,7 +50,7 @@ QSize DefaultWindowSize(QSize available)
 MainWindow::MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent)
     : QMainWindow(parent), modules_(modules), desktop_(desktop)
 {
-    setWindowTitle(kTitle);
+    setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(QStringLiteral(":/icons/icon_1.svg")));
     menu_ = std::make_unique<CommandMenu>(menuBar(), [this](int id) { Dispatch(id); });
     LoadMainMenu(*menu_);
@@ -188,7 +188,7 @@ std::optional<MessageAnswer> MainWindow::ShowMessage(int code)
     const std::optional<CatalogueMessage> message = CatalogueEntry(code);
     if (!message)
         return std::nullopt;
-    return desktop_.MessageBox(this, QString::fromLatin1(message->text), kTitle, message->buttons,
+    return desktop_.MessageBox(this, QString::fromLatin1(message->text), kProgramTitle, message->buttons,
                                message->icon);
 }
 

@@ -7,6 +7,7 @@
 #include "converter_range_demand.h"
 #include "device_test_dialog.h"
 #include "message_catalogue.h"
+#include "program_title.h"
 #include "viro_input_dialog.h"
 
 #include <filesystem>
@@ -14,7 +15,7 @@
 
 namespace {
 
-const std::string kClaimName = "Quorvane";
+const std::string kClaimName = kProgramTitle.toStdString();
 
 }  // namespace
 
@@ -95,6 +96,6 @@ void MainWindow::InitCalibration()
     Acquisition().Calibration = read.Record;
     Acquisition().CalibrationFileName = read.FileName;
     if (!read.Problem.empty())
-        Dialogs().MessageBox(this, QString::fromStdString(read.Problem), QStringLiteral("Quorvane"),
+        Dialogs().MessageBox(this, QString::fromStdString(read.Problem), kProgramTitle,
                              MessageButtons::Ok, MessageIcon::Exclamation);
 }

@@ -11,11 +11,11 @@
 #include "command_menu.h"
 #include "date_time_text.h"
 #include "main_window.h"
+#include "program_title.h"
 #include "run_timing.h"
 
 namespace {
 
-const QString kTitle = QStringLiteral("Quorvane");
 // The run ends at this many samples; the series holds 16100 so that saving
 // has room for its one extra entry.
 constexpr std::size_t kRunSampleLimit = 16000;
@@ -65,7 +65,7 @@ void MainWindow::Run()
     Document().Modified = true;
     Document().Untitled = true;
     Document().Series.ReleaseAll();
-    SetCaption(kTitle);
+    SetCaption(kProgramTitle);
     header.TimeMinText.SetText("0");
     ParseTimeAxis();
     BeginRunDrawing();
