@@ -1,6 +1,10 @@
 #include "real6.h"
 
+#include <bit>
 #include <cmath>
+#include <limits>
+
+static_assert(std::numeric_limits<double>::is_iec559, "decoding assembles an IEEE double");
 
 long double Real6::Decode(const std::uint8_t* b)
 {
@@ -10,9 +14,12 @@ long double Real6::Decode(const std::uint8_t* b)
     const std::uint64_t f = std::uint64_t(b[1]) | (std::uint64_t(b[2]) << 8) |
                             (std::uint64_t(b[3]) << 16) | (std::uint64_t(b[4]) << 24) |
                             (std::uint64_t(b[5] & 0x7F) << 32);
-    const long double m = 1.0L + std::ldexp(static_cast<long double>(f), -39);
-    const long double v = std::ldexp(m, e - 129);
-    return (b[5] & 0x80) ? -v : v;
+    // Every Real6 is exactly a double: 39 of the double's 52 fraction bits,
+    // and exponents -128..126 well inside its range. Assembling the double's
+    // bits is much faster than scaling, and a repaint decodes 32000 values.
+    const std::uint64_t sign = std::uint64_t(b[5] & 0x80) << 56;
+    const std::uint64_t exponent = std::uint64_t(e - 129 + 1023) << 52;
+    return std::bit_cast<double>(sign | exponent | (f << 13));
 }
 
 std::optional<Real6::Bytes> Real6::Encode(long double v)
