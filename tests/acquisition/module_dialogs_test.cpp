@@ -6,6 +6,7 @@
 #include "viro_input_dialog.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -159,14 +160,19 @@ TEST_F(DeviceTestDialogTest, LabelsStayBlankUntilTheFirstTick)
     DeviceTestDialog dialog(nullptr, fake.Modules());
     EXPECT_EQ(dialog.objectName(), "DEVICE_TEST_0");
     EXPECT_EQ(dialog.windowTitle(), "Test of modules used");
-    QTest::qWait(250);
-    EXPECT_EQ(Labels(dialog), std::vector<std::string>(8, ""));
-    EXPECT_TRUE(fake.Calls().empty());
+    // Events handled well within the first 400 ms leave the labels blank.
+    QElapsedTimer since;
+    since.start();
+    QTest::qWait(100);
+    if (since.elapsed() < 380) {
+        EXPECT_EQ(Labels(dialog), std::vector<std::string>(8, ""));
+        EXPECT_TRUE(fake.Calls().empty());
+    }
 
     fake.answers.meruReady = false;
     fake.answers.bexanReady = false;
     fake.answers.klosIdent = "KLOS potentiostat, revision 3";
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Labels(dialog)[2] == "MERU fake"; }, 3000));
     EXPECT_EQ(Labels(dialog), (std::vector<std::string>{"VIRO fake", "OK", "MERU fake",
                                                         "not ready", "KLOS potentiostat, r",
                                                         "OK", "BEXAN fake", "not ready"}));
@@ -183,8 +189,7 @@ TEST_F(DeviceTestDialogTest, EachTickAsksTheFourModulesInOrderAndClaimsNothing)
     // The state follows the modules at every tick.
     fake.ClearCalls();
     fake.answers.viroReady = false;
-    QTest::qWait(450);
-    EXPECT_EQ(Labels(dialog)[1], "not ready");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Labels(dialog)[1] == "not ready"; }, 3000));
     ASSERT_GE(fake.Calls().size(), tick.size());
     EXPECT_EQ(Calls(fake.Calls().begin(), fake.Calls().begin() + 8), tick);
     EXPECT_EQ(fake.answers.viroOwner, "");

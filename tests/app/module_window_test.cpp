@@ -244,7 +244,7 @@ TEST_F(ModuleWindowTest, ModuleTestShowsTheModulesAfterItsFirstTickThenRepaints)
     std::vector<std::string> before, after;
     desktop.dialogSteps.push_back([&](QDialog& dialog) {
         before = TestLabels(dialog);
-        QTest::qWait(450);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !TestLabels(dialog)[0].empty(); }, 3000));
         after = TestLabels(dialog);
         Press(dialog, "1");
     });
