@@ -3,12 +3,6 @@
 #include <cmath>
 #include <limits>
 
-long double RoundHalfEven(long double value)
-{
-    // The program never changes the rounding mode from to-nearest-even.
-    return std::nearbyint(value);
-}
-
 int TimerIntervalFor(Real6 period)
 {
     const long double ms = RoundHalfEven(period.Value() * 1000.0L);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "real6.h"
+#include "rounding.h"
 
 // The longest averaging window, whatever the damping and period.
 inline constexpr std::int32_t kMaxAveragingWindow = 2000;
@@ -20,6 +21,3 @@ int TimerIntervalFor(Real6 period);
 
 // Damping x period x 4 ms, at most 2000.
 std::int32_t AveragingWindowFor(std::int16_t damping, Real6 period);
-
-// Rounds to the nearest whole number, halves to the even neighbour.
-long double RoundHalfEven(long double value);

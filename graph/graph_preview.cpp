@@ -50,7 +50,7 @@ void DrawGraphPreview(DeviceContext& dc, const GraphSettings& settings, QPoint o
     dc.MoveTo(left + 1, top + kCurveBase);
     for (int i = 0; i < kCurvePoints; ++i) {
         const long double rise = kCurveAmplitude * std::sin(i / kCurveStretch);
-        dc.LineTo(left + 1 + i, top + kCurveBase - RoundToPixel(rise));
+        dc.LineTo(left + 1 + i, top + kCurveBase - RoundToInt32(rise));
     }
 
     dc.SelectPen(oldPen);

@@ -33,7 +33,7 @@ std::size_t FindNearestSample(const SampleSeries& series, long double time)
     for (int i = 0; i < kHalvings; ++i) {
         step /= 2;
         pos += dir * step;
-        k = static_cast<std::size_t>(std::clamp<std::int32_t>(RoundToPixel(pos), 0,
+        k = static_cast<std::size_t>(std::clamp<std::int32_t>(RoundToInt32(pos), 0,
                                                               static_cast<std::int32_t>(n - 1)));
         dir = timeOf(k) < time ? 1 : -1;
     }

@@ -14,13 +14,13 @@ std::vector<std::int32_t> PartitionPositions(std::int32_t zero, std::int32_t low
     // With at least two partitions the step is positive, so each walk ends
     // after at most `partitions` lines per direction.
     for (int i = 1;; ++i) {
-        const std::int64_t x = anchor + RoundToPixel(i * step);
+        const std::int64_t x = anchor + RoundToInt32(i * step);
         if (x >= high)
             break;
         positions.push_back(static_cast<std::int32_t>(x));
     }
     for (int i = 1;; ++i) {
-        const std::int64_t x = anchor - RoundToPixel(i * step);
+        const std::int64_t x = anchor - RoundToInt32(i * step);
         if (x <= low)
             break;
         positions.push_back(static_cast<std::int32_t>(x));

@@ -45,12 +45,12 @@ GraphScales ComputeScales(const PlotRect& rect, const AxisRange& timeAxis,
 
 std::int32_t PixelMapping::ZeroX() const
 {
-    return OffsetPixel(Rect.Left, -std::int64_t(RoundToPixel(TimeMin * XScale)));
+    return OffsetPixel(Rect.Left, -std::int64_t(RoundToInt32(TimeMin * XScale)));
 }
 
 std::int32_t PixelMapping::ZeroY() const
 {
-    return OffsetPixel(Rect.Bottom, RoundToPixel(PotentialMin * YScale));
+    return OffsetPixel(Rect.Bottom, RoundToInt32(PotentialMin * YScale));
 }
 
 PixelMapping MakePixelMapping(const PlotRect& rect, const AxisRange& timeAxis,

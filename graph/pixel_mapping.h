@@ -6,6 +6,7 @@
 
 #include "axis_range.h"
 #include "real6.h"
+#include "rounding.h"
 
 #include <cmath>
 #include <cstdint>
@@ -23,24 +24,6 @@ struct PlotRect {
 // the left and top, 20 from the right, 25 from the bottom, but never right
 // of less than 100 nor bottom of less than 80, so it never becomes empty.
 PlotRect PlotRectForClient(int width, int height);
-
-// Nearest whole number, halves to the even neighbour, as a 32-bit integer;
-// values beyond the 32-bit range give its limits. Inline: a repaint rounds
-// twice per stored sample.
-inline std::int32_t RoundToPixel(long double value)
-{
-    constexpr long double kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr long double kMax = std::numeric_limits<std::int32_t>::max();
-    if (std::isnan(value))
-        return 0;
-    if (value <= kMin)
-        return std::numeric_limits<std::int32_t>::min();
-    if (value >= kMax)
-        return std::numeric_limits<std::int32_t>::max();
-    // The default rounding mode rounds halves to even; llrint is one
-    // rounding instruction, far cheaper than nearbyint.
-    return static_cast<std::int32_t>(std::llrint(value));
-}
 
 // A pixel coordinate of an edge plus or minus a rounded offset, kept within
 // 32 bits.
@@ -77,12 +60,13 @@ struct PixelMapping {
     // Left + Round((t - TimeMin) * XScale)
     std::int32_t X(long double time) const
     {
-        return OffsetPixel(Rect.Left, RoundToPixel((time - TimeMin) * XScale));
+        return OffsetPixel(Rect.Left, RoundToInt32((time - TimeMin) * XScale));
     }
     // Bottom - Round((p - PotentialMin) * YScale)
     std::int32_t Y(long double potential) const
     {
-        return OffsetPixel(Rect.Bottom, -std::int64_t(RoundToPixel((potential - PotentialMin) * YScale)));
+        return OffsetPixel(Rect.Bottom,
+                           -std::int64_t(RoundToInt32((potential - PotentialMin) * YScale)));
     }
     // The pixels of time zero and of zero potential.
     std::int32_t ZeroX() const;

@@ -1,6 +1,7 @@
 #include "report_layout.h"
 
 #include "measuring_parameters.h"
+#include "rounding.h"
 
 #include <cmath>
 #include <limits>
@@ -33,26 +34,13 @@ int BaseBeyond(int zero, long double step, int edge)
     if (!(step > 0))
         return edge;
     for (int k = 1;; ++k) {
-        const std::int32_t v = RoundToDevice(zero + k * step);
+        const std::int32_t v = RoundToInt32(zero + k * step);
         if (v > edge)
             return v;
     }
 }
 
 }  // namespace
-
-std::int32_t RoundToDevice(long double value)
-{
-    constexpr long double kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr long double kMax = std::numeric_limits<std::int32_t>::max();
-    if (std::isnan(value))
-        return 0;
-    if (value <= kMin)
-        return std::numeric_limits<std::int32_t>::min();
-    if (value >= kMax)
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::llrint(value));  // halves to even
-}
 
 long double PixelsPerCentimetre(int dotsPerInch)
 {
@@ -66,10 +54,10 @@ FrameRect ReportFrameRect(const PageSettings& page, int logPixelsX, int logPixel
     const long double left = page.MarginLeft.Value();
     const long double top = page.MarginTop.Value();
     FrameRect r;
-    r.Left = To16(RoundToDevice(left * px));
-    r.Right = To16(RoundToDevice((left + page.FrameWidth.Value()) * px));
-    r.Top = To16(RoundToDevice(top * py));
-    r.Bottom = To16(RoundToDevice((top + page.FrameHeight.Value()) * py));
+    r.Left = To16(RoundToInt32(left * px));
+    r.Right = To16(RoundToInt32((left + page.FrameWidth.Value()) * px));
+    r.Top = To16(RoundToInt32(top * py));
+    r.Bottom = To16(RoundToInt32((top + page.FrameHeight.Value()) * py));
     return r;
 }
 
@@ -77,7 +65,7 @@ std::int16_t ReportFontHeight(std::int16_t storedHeight, int logPixelsY)
 {
     // dpi x height / 100 rather than dpi x 0.01 x height: 0.01 has no exact
     // binary form, which would tip exact halves off their even neighbour.
-    return To16(RoundToDevice(static_cast<long double>(logPixelsY) * storedHeight / 100));
+    return To16(RoundToInt32(static_cast<long double>(logPixelsY) * storedHeight / 100));
 }
 
 int TitleBandBottom(const FrameRect& r)
@@ -97,7 +85,7 @@ int ReportTextLeft(const FrameRect& r)
 
 int ReportLineTop(const FrameRect& r, int i)
 {
-    return Offset(r.Top, RoundToDevice(r.Height() / 42.0L * (i + 5)));
+    return Offset(r.Top, RoundToInt32(r.Height() / 42.0L * (i + 5)));
 }
 
 ReportFrameGeometry ComputeReportFrame(const FrameRect& r, const AxisRange& timeAxis,
@@ -117,7 +105,7 @@ ReportFrameGeometry ComputeReportFrame(const FrameRect& r, const AxisRange& time
     const long double pMax = potentialAxis.Max.Value();
     g.YBase = r.Bottom;
     if (pMin * pMax < 0) {
-        const int y0 = Offset(r.Bottom, RoundToDevice(pMin * 0.5L * h / (pMax - pMin)));
+        const int y0 = Offset(r.Bottom, RoundToInt32(pMin * 0.5L * h / (pMax - pMin)));
         g.PotentialZeroY = y0;
         g.YBase = BaseBeyond(y0, stepY, r.Bottom);
     }
@@ -126,26 +114,26 @@ ReportFrameGeometry ComputeReportFrame(const FrameRect& r, const AxisRange& time
     const long double tMax = timeAxis.Max.Value();
     g.XBase = r.Right;
     if (tMin * tMax < 0) {
-        const int x0 = Offset(r.Left, -std::int64_t(RoundToDevice(tMin * w / (tMax - tMin))));
+        const int x0 = Offset(r.Left, -std::int64_t(RoundToInt32(tMin * w / (tMax - tMin))));
         g.TimeZeroX = x0;
         g.XBase = BaseBeyond(x0, stepX, r.Right);
     }
 
     for (int k = 1; k <= kReportTickCount; ++k) {
-        g.TickXs[k - 1] = Offset(g.XBase, -std::int64_t(RoundToDevice(k * stepX)));
-        g.TickYs[k - 1] = Offset(g.YBase, -std::int64_t(RoundToDevice(k * stepY)));
+        g.TickXs[k - 1] = Offset(g.XBase, -std::int64_t(RoundToInt32(k * stepX)));
+        g.TickYs[k - 1] = Offset(g.YBase, -std::int64_t(RoundToInt32(k * stepY)));
     }
     return g;
 }
 
 std::int32_t ReportCurveMapping::X(long double time) const
 {
-    return Offset(Left, RoundToDevice(XScale * (time - TimeMin)));
+    return Offset(Left, RoundToInt32(XScale * (time - TimeMin)));
 }
 
 std::int32_t ReportCurveMapping::Y(long double potential) const
 {
-    return Offset(Bottom, -std::int64_t(RoundToDevice(YScale * (potential - PotentialMin))));
+    return Offset(Bottom, -std::int64_t(RoundToInt32(YScale * (potential - PotentialMin))));
 }
 
 ReportCurveMapping ComputeReportCurveMapping(const FrameRect& r, const AxisRange& timeAxis,

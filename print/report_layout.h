@@ -36,9 +36,6 @@ struct FrameRect {
     bool operator==(const FrameRect&) const = default;
 };
 
-// Nearest whole number, halves to even, kept within 32 bits.
-std::int32_t RoundToDevice(long double value);
-
 // Pixels per centimetre at `dotsPerInch`, as stored (Real6).
 long double PixelsPerCentimetre(int dotsPerInch);
 

@@ -89,7 +89,7 @@ TEST_F(Preview, DrawsTheFramedBoxThreeLinesEachWayAndTheSineAtTheDialogsPlace)
     // The curve passes through 83 - Round(30 sin(i / 15)) at column 137 + i.
     for (const int i : {0, 10, 24, 47, 70, 95}) {
         SCOPED_TRACE(i);
-        const int y = 83 - RoundToPixel(30.0L * std::sin(i / 15.0L));
+        const int y = 83 - RoundToInt32(30.0L * std::sin(i / 15.0L));
         EXPECT_EQ(image.pixel(137 + i, y), kLine);
     }
     // Its crest and trough: about one period, 30 pixels up and down.

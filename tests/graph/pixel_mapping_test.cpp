@@ -40,22 +40,6 @@ TEST(PlotRectForClient, KeepsItsMarginsAndNeverShrinksBelowTheLimits)
         EXPECT_EQ(PlotRectForClient(c.width, c.height), c.expected) << c.width << " x " << c.height;
 }
 
-TEST(RoundToPixel, GoesToTheNearestAndHalvesToEvenWithin32Bits)
-{
-    struct Case {
-        long double value;
-        std::int32_t expected;
-    };
-    const Case cases[] = {
-        {0.5L, 0},   {1.5L, 2},    {2.5L, 2},     {132.5L, 132}, {397.5L, 398},
-        {-0.5L, 0},  {-1.5L, -2},  {-2.5L, -2},   {2.4999L, 2},  {-2.5001L, -3},
-        {1e30L, std::numeric_limits<std::int32_t>::max()},
-        {-1e30L, std::numeric_limits<std::int32_t>::min()},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(RoundToPixel(c.value), c.expected) << double(c.value);
-}
-
 TEST(ComputeScales, AreStoredAsReal6AndNegativeOnAMirroredAxis)
 {
     const PlotRect rect{70, 70, 600, 470};
