@@ -1,5 +1,8 @@
 #include "dialog_controls.h"
 
+#include "desktop.h"
+#include "text_conversion.h"
+
 #include <QBoxLayout>
 #include <QDialog>
 #include <QLineEdit>
@@ -27,4 +30,16 @@ QLineEdit* MakeEntryEdit(QDialog& dialog, int id, int maxLength)
     edit->setObjectName(QString::number(id));
     edit->setMaxLength(maxLength);
     return edit;
+}
+
+std::optional<std::string> StoredEntryText(QDialog& dialog, Desktop& desktop, QLineEdit& edit)
+{
+    StoredTextEncoding encoded = QStringToStoredText(edit.text());
+    if (encoded)
+        return std::move(encoded.Bytes);
+    desktop.MessageBox(&dialog, UnstorableCharacterMessage(*encoded.RefusedCharacter),
+                       dialog.windowTitle(), MessageButtons::Ok, MessageIcon::Exclamation);
+    edit.setFocus();
+    edit.setSelection(int(encoded.RefusedPosition), int(encoded.RefusedCharacter->size()));
+    return std::nullopt;
 }
