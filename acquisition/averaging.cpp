@@ -1,11 +1,5 @@
 #include "averaging.h"
 
-std::int32_t ElapsedMilliseconds(std::int32_t start, std::int32_t now)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(now) -
-                                     static_cast<std::uint32_t>(start));
-}
-
 AveragedReading AverageReadings(ViroModule& viro, BexanModule& bexan, std::int32_t windowMs)
 {
     AveragedReading result;

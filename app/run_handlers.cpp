@@ -12,6 +12,7 @@
 #include "date_time_text.h"
 #include "main_window.h"
 #include "program_title.h"
+#include "run_clock.h"
 #include "run_timing.h"
 
 namespace {
@@ -19,11 +20,6 @@ namespace {
 // The run ends at this many samples; the series holds 16100 so that saving
 // has room for its one extra entry.
 constexpr std::size_t kRunSampleLimit = 16000;
-
-long double ClockSeconds(BexanModule& bexan)
-{
-    return bexan.BexanMilliseconds() / 1000.0L;
-}
 
 }  // namespace
 
@@ -45,8 +41,7 @@ void MainWindow::Run()
         run.RunState = RUN_MEASURING;
         run.AveragingWindow = AveragingWindowFor(header.Damping, header.Period);
         // The paused interval is cut out of the time scale.
-        run.TimeOrigin =
-            Real6::Saturated(run.TimeOrigin.Value() + ClockSeconds(bexan) - run.PauseTime.Value());
+        run.TimeOrigin = ResumedTimeOrigin(run.TimeOrigin, run.PauseTime, bexan.BexanMilliseconds());
         return;
     }
 
@@ -72,7 +67,7 @@ void MainWindow::Run()
     SetWindowTimer(TimerIntervalFor(header.Period));
     ConfigureModulesForRun();
     run.AveragingWindow = AveragingWindowFor(header.Damping, header.Period);
-    run.TimeOrigin = Real6::Saturated(ClockSeconds(bexan));
+    run.TimeOrigin = ClockReadingSeconds(bexan.BexanMilliseconds());
 }
 
 void MainWindow::Pause()
@@ -85,7 +80,7 @@ void MainWindow::Pause()
             return;
         ConfigureModulesForRun();
     } else {
-        run.PauseTime = Real6::Saturated(ClockSeconds(*Modules().bexan));
+        run.PauseTime = ClockReadingSeconds(Modules().bexan->BexanMilliseconds());
     }
     run.AveragingWindow = kPauseAveragingWindow;
     SetWindowTimer(kPauseTimerInterval);
@@ -128,8 +123,8 @@ void MainWindow::OnTimerTick()
 
     viro.ViroSelect(settings.ConverterInput, run.ConverterRange);
     // The time is taken before the averaging: a sample's time is the start
-    // of its window.
-    run.SampleTime = Real6::Saturated(ClockSeconds(bexan) - run.TimeOrigin.Value());
+    // of its window; it counts on across the clock counter's wrap.
+    run.SampleTime = Real6::Saturated(ElapsedSeconds(run.TimeOrigin, bexan.BexanMilliseconds()));
     const AveragedReading reading = AverageReadings(viro, bexan, run.AveragingWindow);
     const std::uint8_t range = viro.ViroCurrentRange();
     // A range the calibration has no entry for is taken uncorrected.

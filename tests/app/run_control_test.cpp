@@ -5,11 +5,15 @@
 #include "command_menu.h"
 #include "fake_modules.h"
 #include "main_window.h"
+#include "millisecond_clock.h"
 #include "scripted_desktop.h"
 
 #include <QLabel>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -136,6 +140,47 @@ TEST_F(RunControl, APauseOfAnyLengthLeavesNoGapInTheTimeScale)
     TickAt(501030);
     ASSERT_EQ(window.Document().Series.Count(), 2u);
     EXPECT_EQ(window.Document().Series.At(1).Time, R6(0.03L));
+}
+
+TEST_F(RunControl, SampleTimesKeepIncreasingWhenTheClockCounterWraps)
+{
+    // The counter passes from 2^31 - 1 to -2^31 (and from -1 to 0); a run
+    // that lasts long enough, or a counter that started late, meets it.
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        const char* name;
+        std::int64_t start;
+        std::int64_t pauseAt;   // between the first and second tick; 0: no pause
+        std::int64_t resumeAt;
+    } cases[] = {
+        {"run across 2^31", kMax - 1500, 0, 0},
+        {"pause before, resume after 2^31", kMax - 1500, 1200, 5200},
+        {"paused and resumed after 2^31", kMax - 1500, 1800, 5800},
+        {"run across 2^32", -1500, 0, 0},
+        {"origin at the last reading before the wrap", kMax, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.Dispatch(CM_STOP);
+        desktop.messageAnswers = {MessageAnswer::No};
+        modules.SetClock(WrapMilliseconds(c.start));
+        window.Dispatch(CM_RUN);
+        std::int64_t paused = 0;
+        std::vector<long double> times;
+        for (const std::int64_t after : {1000, 7000, 8000}) {
+            if (c.pauseAt != 0 && after > c.pauseAt && paused == 0) {
+                modules.SetClock(WrapMilliseconds(c.start + c.pauseAt));
+                window.Dispatch(CM_PAUSE);
+                modules.SetClock(WrapMilliseconds(c.start + c.resumeAt));
+                window.Dispatch(CM_RUN);
+                paused = c.resumeAt - c.pauseAt;
+            }
+            TickAt(WrapMilliseconds(c.start + after));
+            times.push_back(window.Acquisition().SampleTime.Value());
+            EXPECT_NEAR(double(times.back()), (after - paused) / 1000.0, 1e-9) << after;
+        }
+        EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
+    }
 }
 
 TEST_F(RunControl, RunWhileMeasuringAndPauseWhilePausedChangeNothing)
