@@ -29,7 +29,7 @@ int RefusalMessage(ParameterField field)
 void MainWindow::EditDescription()
 {
     MeasurementHeader& header = Document().Header;
-    DescriptionDialog dialog(this, header.CopyDescription());
+    DescriptionDialog dialog(this, Dialogs(), header.CopyDescription());
     if (Dialogs().RunDialog(dialog) == QDialog::Accepted)
         header.SetDescription(dialog.Lines());
     // The method slot and the graph follow even after Cancel.
@@ -42,7 +42,7 @@ void MainWindow::MeasuringInfo()
     MeasurementHeader& header = Document().Header;
     const ParametersBuffer buffer = FillParametersBuffer(header, Graph().PotentialAxis, *Modules().viro,
                                                          Configuration().Settings.ConverterInput);
-    ParametersDialog dialog(this, buffer);
+    ParametersDialog dialog(this, Dialogs(), buffer);
     if (Dialogs().RunDialog(dialog) != QDialog::Accepted)
         return;
     // Each refusal is shown as it happens; ticks continue under the boxes.

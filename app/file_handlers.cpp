@@ -12,6 +12,7 @@
 #include "message_catalogue.h"
 #include "program_title.h"
 #include "safe_file_write.h"
+#include "text_conversion.h"
 #include "text_export.h"
 
 #include <QLabel>
@@ -40,13 +41,14 @@ std::string FollowDialogDirectory(SettingsBlock& settings, const std::optional<F
 {
     std::error_code error;
     if (choice)
-        fs::current_path(fs::path(choice->path.toStdString()).parent_path(), error);
-    const std::string current = CurrentDirectory().string();
-    // A directory too long for the stored field is not kept cut short: the
-    // dialogs then simply open in the current directory.
-    settings.CurrentDirectory.SetText(current.size() < decltype(settings.CurrentDirectory)::kSize
-                                          ? current
-                                          : std::string());
+        fs::current_path(fs::path(QStringToFileName(choice->path)).parent_path(), error);
+    // The field holds stored text. A directory too long for it, or with a
+    // character it cannot hold, is not kept cut short or altered: the dialogs
+    // then simply open in the current directory.
+    const StoredTextEncoding current =
+        QStringToStoredText(FileNameToQString(CurrentDirectory().string()));
+    const bool fits = current && current.Bytes.size() < decltype(settings.CurrentDirectory)::kSize;
+    settings.CurrentDirectory.SetText(fits ? current.Bytes : std::string());
     return error ? error.message() : std::string();
 }
 
@@ -84,14 +86,14 @@ void MainWindow::FileOpen()
     request.filters = {kDataFilter};
     request.filterIndex = static_cast<int>(FileDialogs().OpenFilterIndex);
     request.defaultExtension = QStringLiteral("qrv");
-    request.initialDirectory = QString::fromStdString(Configuration().Settings.CurrentDirectory.Text());
+    request.initialDirectory = StoredTextToQString(Configuration().Settings.CurrentDirectory.Text());
     request.fileMustExist = true;
     const std::optional<FileDialogChoice> choice = Dialogs().GetOpenFileName(this, request);
     FileDialogs().OpenFilterIndex = static_cast<std::uint32_t>(request.filterIndex);
     if (!FollowChosenDirectory(choice))
         return;
     if (choice) {
-        Document().FileName = fs::path(choice->path.toStdString()).filename().string();
+        Document().FileName = fs::path(QStringToFileName(choice->path)).filename().string();
         LoadDataFile();
     }
 }
@@ -102,7 +104,7 @@ bool MainWindow::FollowChosenDirectory(const std::optional<FileDialogChoice>& ch
     if (error.empty())
         return true;
     const QString directory =
-        QString::fromStdString(fs::path(choice->path.toStdString()).parent_path().string());
+        FileNameToQString(fs::path(QStringToFileName(choice->path)).parent_path().string());
     Dialogs().MessageBox(this,
                          QStringLiteral("Cannot use the directory %1: %2.")
                              .arg(directory, QString::fromStdString(error)),
@@ -119,14 +121,14 @@ bool MainWindow::LoadDataFile()
     std::optional<LoadedDocument> loaded;
     if (!file.Read) {
         problem = QStringLiteral("Cannot open the file %1: %2.")
-                      .arg(QString::fromStdString(name), QString::fromStdString(file.Error));
+                      .arg(FileNameToQString(name), QString::fromStdString(file.Error));
     } else {
         DataFileRead read = DecodeDataFile(file.Bytes);
         if (read.Document)
             loaded = std::move(read.Document);
         else
             problem = QStringLiteral("Cannot read the file %1. %2")
-                          .arg(QString::fromStdString(name),
+                          .arg(FileNameToQString(name),
                                QString::fromLatin1(DescribeDataFileFault(read.Fault)));
     }
     if (!loaded) {
@@ -137,7 +139,7 @@ bool MainWindow::LoadDataFile()
     Stop();
     Document().Series = std::move(loaded->Series);
     Document().Header = loaded->Header;
-    SetCaption(QStringLiteral("Quorvane - [%1]").arg(QString::fromStdString(name)));
+    SetCaption(QStringLiteral("Quorvane - [%1]").arg(FileNameToQString(name)));
     ParseHeaderAxes();
     SetCellText(ID_STATUS_STATE, "");
     Document().Modified = false;
@@ -160,13 +162,13 @@ void MainWindow::FileSaveAs()
     request.filters = {kDataFilter, kTextFilter};
     request.filterIndex = static_cast<int>(FileDialogs().SaveFilterIndex);
     request.defaultExtension = QStringLiteral("qrv");
-    request.initialDirectory = QString::fromStdString(Configuration().Settings.CurrentDirectory.Text());
+    request.initialDirectory = StoredTextToQString(Configuration().Settings.CurrentDirectory.Text());
     request.askBeforeOverwrite = true;
     const std::optional<FileDialogChoice> choice = Dialogs().GetSaveFileName(this, request);
     FileDialogs().SaveFilterIndex = static_cast<std::uint32_t>(request.filterIndex);
     if (!FollowChosenDirectory(choice) || !choice)
         return;
-    const fs::path name = WithDefaultExtension(fs::path(choice->path.toStdString()).filename(), "qrv");
+    const fs::path name = WithDefaultExtension(fs::path(QStringToFileName(choice->path)).filename(), "qrv");
     if (choice->filterIndex == 2) {
         ExportText(name.string());
     } else {
@@ -191,11 +193,11 @@ bool MainWindow::SaveDataFile()
     if (!written) {
         Dialogs().MessageBox(this,
                              QStringLiteral("Cannot write the file %1: %2.")
-                                 .arg(QString::fromStdString(name), QString::fromStdString(written.Error)),
+                                 .arg(FileNameToQString(name), QString::fromStdString(written.Error)),
                              kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation);
         return false;
     }
-    SetCaption(QStringLiteral("Quorvane - [%1]").arg(QString::fromStdString(name)));
+    SetCaption(QStringLiteral("Quorvane - [%1]").arg(FileNameToQString(name)));
     Document().Untitled = false;
     Document().Modified = false;
     RepaintGraph();
@@ -220,7 +222,7 @@ bool MainWindow::ExportText(const std::string& path)
     if (!written) {
         Dialogs().MessageBox(this,
                              QStringLiteral("Cannot write the file %1: %2.")
-                                 .arg(QString::fromStdString(target.filename().string()),
+                                 .arg(FileNameToQString(target.filename().string()),
                                       QString::fromStdString(written.Error)),
                              kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation);
         return false;

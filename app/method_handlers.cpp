@@ -8,6 +8,7 @@
 #include "command_menu.h"
 #include "main_window.h"
 #include "method_dialogs.h"
+#include "text_conversion.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void MainWindow::ApplyMethod()
     for (int i = 0; i <= lastMethod; ++i) {
         const QString text = QStringLiteral("&%1 - %2")
                                  .arg(lastMethod - i)
-                                 .arg(QString::fromLatin1(config.MethodNames[i].Text()));
+                                 .arg(StoredTextToQString(config.MethodNames[i].Text()));
         Menu().ModifyItem(MethodItem(i), text);
         Menu().CheckItem(MethodItem(i), false);
     }
@@ -49,7 +50,7 @@ void MainWindow::InsertMethod()
     ConfigRecord& config = Configuration().Config;
     if (config.LastMethod >= kMethodCount - 1)
         return;
-    MethodInsertDialog dialog(this);
+    MethodInsertDialog dialog(this, Dialogs());
     if (Dialogs().RunDialog(dialog) != QDialog::Accepted)
         return;
     ++config.LastMethod;

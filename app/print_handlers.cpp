@@ -3,6 +3,7 @@
 #include "main_window.h"
 #include "page_setup_dialog.h"
 #include "report_painter.h"
+#include "text_conversion.h"
 
 #include <QGuiApplication>
 #include <QPrinter>
@@ -18,7 +19,8 @@ ReportInputs CurrentReport(MainWindow& window)
     inputs.PotentialAxis = window.Graph().PotentialAxis;
     inputs.Document.Header = window.Document().Header;
     inputs.Document.Untitled = window.Document().Untitled;
-    inputs.Document.FileName = window.Document().FileName;
+    // The name as the caption shows it.
+    inputs.Document.FileName = FileNameToQString(window.Document().FileName).toStdString();
     return inputs;
 }
 

@@ -1,6 +1,7 @@
 #include "description_dialog.h"
 
 #include "dialog_controls.h"
+#include "text_conversion.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -18,8 +19,8 @@ constexpr int kLabelledLines = 4;
 
 }  // namespace
 
-DescriptionDialog::DescriptionDialog(QWidget* parent, const DescriptionLines& lines)
-    : QDialog(parent), lines_(lines)
+DescriptionDialog::DescriptionDialog(QWidget* parent, Desktop& desktop, const DescriptionLines& lines)
+    : QDialog(parent), desktop_(desktop), lines_(lines)
 {
     setObjectName(QStringLiteral("DESCRIPTION_0"));
     setWindowTitle(QStringLiteral("Measurement description"));
@@ -28,7 +29,7 @@ DescriptionDialog::DescriptionDialog(QWidget* parent, const DescriptionLines& li
     for (int i = 0; i < static_cast<int>(kDescriptionLineCount); ++i) {
         QLineEdit* edit = MakeEntryEdit(*this, kFirstControl + i, kLineLength);
         edit->setMinimumWidth(width);
-        edit->setText(QString::fromLatin1(lines_[std::size_t(i)].Text()));
+        edit->setText(StoredTextToQString(lines_[std::size_t(i)].Text()));
         if (i < kLabelledLines)
             grid->addWidget(new QLabel(QString::fromLatin1(kLabels[i]), this), i, 0);
         grid->addWidget(edit, i, 1);
@@ -42,8 +43,8 @@ DescriptionDialog::DescriptionDialog(QWidget* parent, const DescriptionLines& li
 
 void DescriptionDialog::TakeLines()
 {
-    // No validation: every text is taken, cut to what its field holds.
-    for (std::size_t i = 0; i < kDescriptionLineCount; ++i)
-        lines_[i].SetText(edits_[i]->text().toLatin1().toStdString());
-    accept();
+    // Every text is taken as typed; only a character that the stored field
+    // cannot hold keeps the dialog open, before any line is changed.
+    if (TakeStoredEntries(*this, desktop_, edits_, lines_))
+        accept();
 }

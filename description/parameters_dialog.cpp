@@ -1,6 +1,7 @@
 #include "parameters_dialog.h"
 
 #include "dialog_controls.h"
+#include "text_conversion.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -18,8 +19,8 @@ constexpr const char* kLabels[kParameterEntryCount] = {
 
 }  // namespace
 
-ParametersDialog::ParametersDialog(QWidget* parent, const ParametersBuffer& buffer)
-    : QDialog(parent), buffer_(buffer)
+ParametersDialog::ParametersDialog(QWidget* parent, Desktop& desktop, const ParametersBuffer& buffer)
+    : QDialog(parent), desktop_(desktop), buffer_(buffer)
 {
     setObjectName(QStringLiteral("PARAMETERS"));
     setWindowTitle(QStringLiteral("Measuring parameters"));
@@ -27,7 +28,7 @@ ParametersDialog::ParametersDialog(QWidget* parent, const ParametersBuffer& buff
     for (std::size_t i = 0; i < kParameterEntryCount; ++i) {
         const int row = static_cast<int>(i);
         const int id = kFirstParameterControl + row;
-        const QString text = QString::fromLatin1(buffer_[i].Text());
+        const QString text = StoredTextToQString(buffer_[i].Text());
         grid->addWidget(new QLabel(QString::fromLatin1(kLabels[i]), this), row, 0);
         if (i < kEditCount) {
             QLineEdit* edit = MakeEntryEdit(*this, id, kEntryLength);
@@ -49,7 +50,6 @@ ParametersDialog::ParametersDialog(QWidget* parent, const ParametersBuffer& buff
 
 void ParametersDialog::TakeEntries()
 {
-    for (std::size_t i = 0; i < kEditCount; ++i)
-        buffer_[i].SetText(edits_[i]->text().toLatin1().toStdString());
-    accept();
+    if (TakeStoredEntries(*this, desktop_, edits_, buffer_))
+        accept();
 }

@@ -1,6 +1,7 @@
 #include "method_dialogs.h"
 
 #include "dialog_controls.h"
+#include "text_conversion.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -15,29 +16,33 @@ namespace {
 
 constexpr int kEntryLength = 20;
 
-QLineEdit* AddEntryAndButtons(QDialog& dialog, QVBoxLayout& layout)
+// The entry and the OK/Cancel row; returns the OK button for the caller to connect.
+QPushButton* AddEntryAndButtons(QDialog& dialog, QVBoxLayout& layout, QLineEdit*& edit)
 {
-    QLineEdit* edit = MakeEntryEdit(dialog, 101, kEntryLength);
+    edit = MakeEntryEdit(dialog, 101, kEntryLength);
     layout.addWidget(edit);
-    QPushButton* ok = AddOkCancelRow(dialog, layout);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    return edit;
+    return AddOkCancelRow(dialog, layout);
 }
 
 }  // namespace
 
-MethodInsertDialog::MethodInsertDialog(QWidget* parent) : QDialog(parent)
+MethodInsertDialog::MethodInsertDialog(QWidget* parent, Desktop& desktop)
+    : QDialog(parent), desktop_(desktop)
 {
     setObjectName(QStringLiteral("METHOD_INSERT"));
     setWindowTitle(QStringLiteral("Insert method"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Name of the method:"), this));
-    edit_ = AddEntryAndButtons(*this, *layout);
+    QPushButton* ok = AddEntryAndButtons(*this, *layout, edit_);
+    connect(ok, &QPushButton::clicked, this, &MethodInsertDialog::TakeName);
 }
 
-std::string MethodInsertDialog::Name() const
+void MethodInsertDialog::TakeName()
 {
-    return edit_->text().toLatin1().toStdString();
+    if (const std::optional<std::string> name = StoredEntryText(*this, desktop_, *edit_)) {
+        name_ = *name;
+        accept();
+    }
 }
 
 MethodDeleteDialog::MethodDeleteDialog(QWidget* parent) : QDialog(parent)
@@ -51,12 +56,14 @@ MethodDeleteDialog::MethodDeleteDialog(QWidget* parent) : QDialog(parent)
     labels->addWidget(new QLabel(QStringLiteral("Number of the"), frame));
     labels->addWidget(new QLabel(QStringLiteral("method deleted"), frame));
     layout->addWidget(frame);
-    edit_ = AddEntryAndButtons(*this, *layout);
+    QPushButton* ok = AddEntryAndButtons(*this, *layout, edit_);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 std::string MethodDeleteDialog::NumberText() const
 {
-    return edit_->text().toLatin1().toStdString();
+    const StoredTextEncoding text = QStringToStoredText(edit_->text());
+    return text ? text.Bytes : std::string();
 }
 
 std::optional<std::int32_t> ParseMethodNumber(std::string_view text)

@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 #include "dialog_controls.h"
+#include "text_conversion.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -16,13 +17,7 @@ constexpr int kMaxEdit = 102;
 
 QString FieldText(const AxisTexts::Field& field)
 {
-    const std::string_view text = AxisTexts::FieldString(field);
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-std::string EntryText(const QLineEdit& edit)
-{
-    return edit.text().toLatin1().toStdString();
+    return StoredTextToQString(AxisTexts::FieldString(field));
 }
 
 }  // namespace
@@ -53,7 +48,13 @@ AxisRangeDialog::AxisRangeDialog(QWidget* parent, Desktop& desktop, const AxisTe
 
 void AxisRangeDialog::TakeEntries()
 {
-    const AxisTexts typed = AxisTexts::From(EntryText(*minEdit_), EntryText(*maxEdit_));
+    const std::optional<std::string> minText = StoredEntryText(*this, desktop_, *minEdit_);
+    if (!minText)
+        return;
+    const std::optional<std::string> maxText = StoredEntryText(*this, desktop_, *maxEdit_);
+    if (!maxText)
+        return;
+    const AxisTexts typed = AxisTexts::From(*minText, *maxText);
     AxisRange parsed = range_;
     if (!look_.parse(typed, parsed)) {
         desktop_.MessageBox(this, QString::fromLatin1(look_.invalid), windowTitle(),

@@ -1,5 +1,7 @@
 #include "device_context.h"
 
+#include "text_conversion.h"
+
 #include <QFontMetrics>
 #include <QPen>
 
@@ -213,7 +215,7 @@ void DeviceContext::InvertRect(const GdiRect& rect)
 
 int DeviceContext::DrawText(std::string_view text, const GdiRect& box, unsigned flags)
 {
-    return DrawText(QString::fromLatin1(text.data(), qsizetype(text.size())), box, flags);
+    return DrawText(StoredTextToQString(text), box, flags);
 }
 
 int DeviceContext::DrawText(const QString& text, const GdiRect& box, unsigned flags)
@@ -271,7 +273,7 @@ int DeviceContext::DrawText(const QString& text, const GdiRect& box, unsigned fl
 
 void DeviceContext::TextOut(int x, int y, std::string_view text)
 {
-    TextOut(x, y, QString::fromLatin1(text.data(), qsizetype(text.size())));
+    TextOut(x, y, StoredTextToQString(text));
 }
 
 void DeviceContext::TextOut(int x, int y, const QString& text)

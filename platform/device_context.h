@@ -53,7 +53,7 @@ public:
     void InvertRect(const GdiRect& rect);
     // Text in a box with DT_* flags, clipped to the box unless DT_NOCLIP.
     // Lines break at '\n' unless DT_SINGLELINE. Returns the height of the
-    // text. Texts are 8-bit (Latin-1).
+    // text. 8-bit texts are stored text (Windows-1252).
     int DrawText(std::string_view text, const GdiRect& box, unsigned flags);
     int DrawText(const QString& text, const GdiRect& box, unsigned flags);
     int DrawText(const char* text, const GdiRect& box, unsigned flags)

@@ -2,6 +2,8 @@
 // Controls that most of the program's dialogs share. Control ids become the
 // widgets' object names, so that scripts and tests find them by id.
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -24,3 +26,21 @@ QLineEdit* MakeEntryEdit(QDialog& dialog, int id, int maxLength);
 // a message box captioned with the dialog's title, the cursor is put on that
 // character, and the dialog stays open with every entry as typed.
 std::optional<std::string> StoredEntryText(QDialog& dialog, Desktop& desktop, QLineEdit& edit);
+
+// Takes each edit's text into the field of the same index (fields[i].SetText),
+// or none of them when one holds a character that stored text cannot (as
+// StoredEntryText, which tells the operator).
+template <typename Fields, std::size_t N>
+bool TakeStoredEntries(QDialog& dialog, Desktop& desktop, const std::array<QLineEdit*, N>& edits,
+                       Fields& fields)
+{
+    Fields taken = fields;
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::optional<std::string> text = StoredEntryText(dialog, desktop, *edits[i]);
+        if (!text)
+            return false;
+        taken[i].SetText(*text);
+    }
+    fields = taken;
+    return true;
+}

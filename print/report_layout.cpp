@@ -2,6 +2,7 @@
 
 #include "measuring_parameters.h"
 #include "rounding.h"
+#include "windows1252.h"
 
 #include <cmath>
 #include <limits>
@@ -158,15 +159,10 @@ std::string FileNamePart(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-}  // namespace
-
-std::string BuildReportLine(int i, const ReportDocument& document)
+// Report lines 1..14, in the stored form of the header's texts.
+std::string StoredReportLine(int i, const MeasurementHeader& h)
 {
-    const MeasurementHeader& h = document.Header;
     switch (i) {
-    case 0:
-        return document.Untitled ? std::string("File:")
-                                 : "File:     " + FileNamePart(document.FileName);
     case 1: return "Date:     " + h.DateText.Text();
     case 2: return "Time:     " + h.TimeText.Text();
     case 3: return "Name:     " + h.NameText.Text();
@@ -178,4 +174,14 @@ std::string BuildReportLine(int i, const ReportDocument& document)
         return MeasuringParameterLines(h)[std::size_t(i - 11)];
     default: return {};
     }
+}
+
+}  // namespace
+
+std::string BuildReportLine(int i, const ReportDocument& document)
+{
+    if (i == 0)
+        return document.Untitled ? std::string("File:")
+                                 : "File:     " + FileNamePart(document.FileName);
+    return Windows1252ToUtf8(StoredReportLine(i, document.Header));
 }

@@ -91,9 +91,11 @@ ReportCurveMapping ComputeReportCurveMapping(const FrameRect& r, const AxisRange
 struct ReportDocument {
     MeasurementHeader Header;
     bool Untitled = true;
-    std::string FileName;
+    std::string FileName;  // as shown on screen: UTF-8, decoded from the file system's encoding
 };
 
 // Report line i (0..14): file, date, time, name, operator, the six note
 // lines, damping, period and the two axes as typed; empty for any other i.
+// The lines are UTF-8: the stored texts decoded from Windows-1252, the file
+// name as given.
 std::string BuildReportLine(int i, const ReportDocument& document);

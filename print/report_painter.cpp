@@ -72,7 +72,7 @@ void DrawReportText(DeviceContext& dc, const FrameRect& r, const QFont& font, QC
                 DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     dc.IntersectClipRect(r.Left, r.Top, r.Right, r.Bottom);
     for (int i = 0; i < kReportLineCount; ++i)
-        dc.TextOut(ReportTextLeft(r), ReportLineTop(r, i), lines[std::size_t(i)]);
+        dc.TextOut(ReportTextLeft(r), ReportLineTop(r, i), QString::fromStdString(lines[std::size_t(i)]));
 }
 
 void DrawReportCurve(DeviceContext& dc, const FrameRect& r, const AxisRange& timeAxis,

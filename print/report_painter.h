@@ -26,7 +26,8 @@ QFont ReportFont(const FontDescription& printFont, int logPixelsY);
 // The frame, title line, middle line, zero lines and tick marks, in black.
 void DrawReportFrame(DeviceContext& dc, const FrameRect& r, const AxisRange& timeAxis,
                      const AxisRange& potentialAxis);
-// The title centred in its band and the fifteen lines, cut at the frame.
+// The title centred in its band and the fifteen lines (UTF-8, as
+// BuildReportLine gives them), cut at the frame.
 void DrawReportText(DeviceContext& dc, const FrameRect& r, const QFont& font, QColor textColour,
                     const std::array<std::string, kReportLineCount>& lines);
 // Every sample joined in order, clipped to the graph area.

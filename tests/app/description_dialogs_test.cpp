@@ -5,11 +5,16 @@
 #include "command_ids.h"
 #include "fake_modules.h"
 #include "main_window.h"
+#include "qt_desktop.h"
 #include "scripted_desktop.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -98,6 +103,81 @@ TEST_F(DescriptionCommands, DescriptionCancelKeepsTheLinesButRewritesTheMethodAn
     EXPECT_EQ(window.Document().Header.NameText.Text(), "kept");
     EXPECT_EQ(Method().NameText.Text(), "kept");
     EXPECT_EQ(window.repaints, 1);
+}
+
+TEST_F(DescriptionCommands, DescriptionRefusesACharacterTheHeaderCannotHoldAndKeepsTheDialogOpen)
+{
+    window.Document().Header.NameText.SetText("kept");
+    bool openAfterRefusal = false;
+    desktop.dialogSteps.push_back([&](QDialog& dialog) {
+        dialog.show();
+        dialog.findChild<QLineEdit*>("103")->setText("Dvořák – 25 °C");
+        dialog.findChild<QPushButton*>("1")->click();
+        openAfterRefusal = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+        EXPECT_EQ(window.Document().Header.NameText.Text(), "kept");
+        // Mended, the same dialog takes it.
+        dialog.findChild<QLineEdit*>("103")->setText("Dvorak – 25 °C");
+        dialog.findChild<QPushButton*>("1")->click();
+    });
+    window.Dispatch(CM_DESCRIPTION);
+
+    EXPECT_TRUE(openAfterRefusal);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].caption, "Measurement description");
+    EXPECT_TRUE(Boxes()[0].text.contains("\"ř\"")) << Boxes()[0].text.toStdString();
+    EXPECT_EQ(window.Document().Header.NameText.Text(), "Dvorak \x96 25 \xB0" "C");
+    EXPECT_EQ(Method().NameText.Text(), "Dvorak \x96 25 \xB0" "C");
+}
+
+// The same through the toolkit's own dialog loop and message box.
+TEST(DescriptionOnTheDesktop, TheRealMessageBoxNamesTheCharacterAndTheDialogStaysOpen)
+{
+    FakeModules modules;
+    QtDesktop desktop;
+    MainWindow window{modules.Modules(), desktop};
+    window.Document().Header.NameText.SetText("kept");
+
+    QPointer<QDialog> dialog;
+    QString boxTitle, boxText;
+    QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
+    bool openAfterBox = false;
+    std::string nameWhileRefused;
+    // Whatever happens, nothing stays modal for long: a stuck test rejects it.
+    QTimer fallback;
+    QObject::connect(&fallback, &QTimer::timeout, [] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modal->reject();
+    });
+    fallback.start(5000);
+
+    QTimer::singleShot(0, [&] {
+        dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != "DESCRIPTION_0")
+            return;
+        dialog->findChild<QLineEdit*>("103")->setText("Dvořák – 25 °C");
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            boxTitle = box->windowTitle();
+            boxText = box->text();
+            boxIcon = box->icon();
+            nameWhileRefused = window.Document().Header.NameText.Text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        dialog->findChild<QPushButton*>("1")->click();  // returns once the box is closed
+        openAfterBox = dialog->isVisible();
+        dialog->findChild<QLineEdit*>("103")->setText("Dvorak – 25 °C");
+        dialog->findChild<QPushButton*>("1")->click();
+    });
+    window.Dispatch(CM_DESCRIPTION);
+
+    EXPECT_EQ(boxTitle, "Measurement description");
+    EXPECT_TRUE(boxText.startsWith("Invalid character \"ř\"")) << boxText.toStdString();
+    EXPECT_EQ(boxIcon, QMessageBox::Warning);
+    EXPECT_TRUE(openAfterBox);
+    EXPECT_EQ(nameWhileRefused, "kept");
+    EXPECT_EQ(window.Document().Header.NameText.Text(), "Dvorak \x96 25 \xB0" "C");
 }
 
 TEST_F(DescriptionCommands, MeasuringInfoCancelChangesNothing)

@@ -3,6 +3,7 @@
 
 #include "description_dialog.h"
 #include "parameters_dialog.h"
+#include "scripted_desktop.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +27,8 @@ DescriptionLines SampleLines()
 
 TEST(DescriptionDialog, ShowsTheTenLinesInControlOrder)
 {
-    DescriptionDialog dialog(nullptr, SampleLines());
+    ScriptedDesktop desktop;
+    DescriptionDialog dialog(nullptr, desktop, SampleLines());
     EXPECT_EQ(dialog.objectName(), "DESCRIPTION_0");
     EXPECT_EQ(dialog.windowTitle(), "Measurement description");
     for (int i = 0; i < 10; ++i) {
@@ -41,7 +43,8 @@ TEST(DescriptionDialog, ShowsTheTenLinesInControlOrder)
 
 TEST(DescriptionDialog, OkTakesEveryLineCutTo63Characters)
 {
-    DescriptionDialog dialog(nullptr, SampleLines());
+    ScriptedDesktop desktop;
+    DescriptionDialog dialog(nullptr, desktop, SampleLines());
     const QString longName(70, QChar('n'));
     Edit(dialog, 103)->setText(longName);
     Edit(dialog, 110)->setText(QString::fromLatin1("M\xfcller"));
@@ -58,11 +61,78 @@ TEST(DescriptionDialog, OkTakesEveryLineCutTo63Characters)
 
 TEST(DescriptionDialog, CancelHandsBackTheLinesAsGiven)
 {
-    DescriptionDialog dialog(nullptr, SampleLines());
+    ScriptedDesktop desktop;
+    DescriptionDialog dialog(nullptr, desktop, SampleLines());
     Edit(dialog, 101)->setText("changed");
     dialog.findChild<QPushButton*>("2")->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(dialog.Lines(), SampleLines());
+}
+
+TEST(DescriptionDialog, ACharacterTheFieldCannotHoldIsRefusedByNameAndTheDialogStaysOpen)
+{
+    struct Case {
+        int id;
+        QString typed;
+        QString refused;
+    };
+    const Case cases[] = {
+        {103, "Dvořák – 25 °C", "ř"},
+        {110, "pH 7 😀 ok", "😀"},  // beyond the basic plane: named and selected whole
+        {101, QString(QChar(0x0096)), QString(QChar(0x0096))},  // a C1 control whose byte is "–"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ScriptedDesktop desktop;
+        DescriptionDialog dialog(nullptr, desktop, SampleLines());
+        dialog.show();
+        Edit(dialog, 102)->setText("changed before");  // not taken either
+        Edit(dialog, c.id)->setText(c.typed);
+        dialog.findChild<QPushButton*>("1")->click();
+
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.Lines(), SampleLines());
+        const auto boxes = desktop.CallsOf(ScriptedDesktop::CallKind::MessageBox);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].owner, &dialog);
+        EXPECT_EQ(boxes[0].caption, "Measurement description");
+        EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(boxes[0].buttons, MessageButtons::Ok);
+        EXPECT_TRUE(boxes[0].text.startsWith("Invalid character \"" + c.refused + "\"")) << boxes[0].text.toStdString();
+        // The entry stays as typed, with the character selected.
+        EXPECT_EQ(Edit(dialog, c.id)->text(), c.typed);
+        EXPECT_EQ(Edit(dialog, c.id)->selectedText(), c.refused);
+        EXPECT_EQ(dialog.focusWidget(), Edit(dialog, c.id));
+    }
+}
+
+TEST(DescriptionDialog, TypographicCharactersAreStoredAsTheirWindows1252Bytes)
+{
+    ScriptedDesktop desktop;
+    DescriptionDialog dialog(nullptr, desktop, SampleLines());
+    Edit(dialog, 103)->setText("Dvorak – 25 °C");
+    Edit(dialog, 105)->setText("„Lösung“ 5 € — ok…");
+    dialog.findChild<QPushButton*>("1")->click();
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(desktop.CallsOf(ScriptedDesktop::CallKind::MessageBox).empty());
+    EXPECT_EQ(dialog.Lines()[2].Text(), "Dvorak \x96 25 \xB0" "C");
+    EXPECT_EQ(dialog.Lines()[4].Text(), "\x84L\xF6sung\x93 5 \x80 \x97 ok\x85");
+}
+
+TEST(DescriptionDialog, StoredBytesShowAsWindows1252AndComeBackUnchanged)
+{
+    DescriptionLines lines = SampleLines();
+    lines[3].SetText("\x93Smith\x94 \x96 \x80 5");
+    lines[6].SetText("undefined \x81\x8D\x8F\x90\x9D bytes");
+    ScriptedDesktop desktop;
+    DescriptionDialog dialog(nullptr, desktop, lines);
+    EXPECT_EQ(Edit(dialog, 104)->text(), "“Smith” – € 5");
+    EXPECT_EQ(Edit(dialog, 107)->text(), QString("undefined \u0081\u008D\u008F\u0090\u009D bytes"));
+    dialog.findChild<QPushButton*>("1")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Lines(), lines);
 }
 
 ParametersBuffer SampleBuffer()
@@ -76,7 +146,8 @@ ParametersBuffer SampleBuffer()
 
 TEST(ParametersDialog, EditsForTheSixValuesAndStaticTextsForRangeAndInput)
 {
-    ParametersDialog dialog(nullptr, SampleBuffer());
+    ScriptedDesktop desktop;
+    ParametersDialog dialog(nullptr, desktop, SampleBuffer());
     EXPECT_EQ(dialog.objectName(), "PARAMETERS");
     EXPECT_EQ(dialog.windowTitle(), "Measuring parameters");
     const QStringList shown{"0", "100 s", "-1", "1 V", "50", "0.01"};
@@ -92,7 +163,8 @@ TEST(ParametersDialog, EditsForTheSixValuesAndStaticTextsForRangeAndInput)
 
 TEST(ParametersDialog, OkTakesTheEditsUncheckedAndCutTo20Characters)
 {
-    ParametersDialog dialog(nullptr, SampleBuffer());
+    ScriptedDesktop desktop;
+    ParametersDialog dialog(nullptr, desktop, SampleBuffer());
     Edit(dialog, 101)->setText("10");
     Edit(dialog, 102)->setText("10 s");
     Edit(dialog, 105)->setText("not a number");
@@ -108,9 +180,32 @@ TEST(ParametersDialog, OkTakesTheEditsUncheckedAndCutTo20Characters)
     EXPECT_EQ(buffer[ENTRY_VIRO_RANGE].Text(), "2 V");
 }
 
+TEST(ParametersDialog, ACharacterTheFieldCannotHoldIsRefusedAtOnceAndTheDialogStaysOpen)
+{
+    ScriptedDesktop desktop;
+    ParametersDialog dialog(nullptr, desktop, SampleBuffer());
+    dialog.show();
+    Edit(dialog, 101)->setText("5 µs");  // µ is in the set: taken, the parse judges it later
+    Edit(dialog, 104)->setText("1 Ω");
+    dialog.findChild<QPushButton*>("1")->click();
+
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Buffer(), SampleBuffer());
+    const auto boxes = desktop.CallsOf(ScriptedDesktop::CallKind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Measuring parameters");
+    EXPECT_TRUE(boxes[0].text.startsWith("Invalid character \"Ω\"")) << boxes[0].text.toStdString();
+
+    Edit(dialog, 104)->setText("1 V");
+    dialog.findChild<QPushButton*>("1")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Buffer()[ENTRY_TIME_MIN].Text(), "5 \xB5s");
+}
+
 TEST(ParametersDialog, CancelHandsBackTheEntriesAsGiven)
 {
-    ParametersDialog dialog(nullptr, SampleBuffer());
+    ScriptedDesktop desktop;
+    ParametersDialog dialog(nullptr, desktop, SampleBuffer());
     Edit(dialog, 104)->setText("5 V");
     dialog.findChild<QPushButton*>("2")->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);

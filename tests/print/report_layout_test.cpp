@@ -186,6 +186,27 @@ TEST_F(ReportLines, FileLineNamesTheFileWithoutDirectoryOrNothingWhenUntitled)
     }
 }
 
+TEST_F(ReportLines, StoredTextsAreDecodedFromWindows1252AndTheFileNameIsTakenAsShown)
+{
+    document.Untitled = false;
+    document.FileName = "Lösung.qrv";
+    document.Header.NameText.SetText("L\xF6sung");
+    document.Header.OperatorText.SetText("\x8Aimon Dvo\x9A\xE1k");
+    document.Header.NoteLines[0].SetText("\x84quoted\x93 \x96 25 \xB0" "C, 5 \x80");
+    document.Header.TimeMaxText.SetText("100 \xB5s");
+    const std::pair<int, std::string> expected[] = {
+        {0, "File:     Lösung.qrv"},
+        {3, "Name:     Lösung"},
+        {4, "Operator: Šimon Dvošák"},
+        {5, "„quoted“ – 25 °C, 5 €"},
+        {13, "X Axis:   0 .. 100 µs"},
+    };
+    for (const auto& [i, text] : expected) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(BuildReportLine(i, document), text);
+    }
+}
+
 TEST_F(ReportLines, PeriodHasOneDecimalAndDampingIsWhole)
 {
     document.Header.Period = R6(0.055L);
