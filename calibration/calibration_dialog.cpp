@@ -239,18 +239,22 @@ void CalibrationDialog::Execute()
         return;
     }
     // Nothing is measured that could not be used.
-    const std::string before = RefusalBeforeMeasuring(work_, selectedRange_, zeroMode_);
+    const std::string before = RefusalBeforeMeasuring(work_, selectedRange_, zeroMode_, *real);
     if (!before.empty()) {
         Refuse(QString::fromStdString(before));
         return;
     }
 
-    const long double sum = MeasureCalibrationSum(*modules_.viro, *modules_.bexan);
+    // Measured in the range shown, whatever was selected since: in Monitoring
+    // the ticks that arrive while the dialog is open select the run's range.
+    ViroModule& viro = *modules_.viro;
+    viro.ViroSelect(viro.ViroCurrentInput(), selectedRange_);
+    const long double sum = MeasureCalibrationSum(viro, *modules_.bexan);
     Real6& zero = work_.ConverterZero[selectedRange_];
     Real6& gain = work_.ConverterGain[selectedRange_];
-    const long double measured = CalibratedMean(sum, zero, gain);
-    const CalibrationResult result = zeroMode_ ? ZeroModeResult(zero, gain, measured, *real)
-                                               : RangeModeResult(zero, gain, measured, *real);
+    const CalibrationResult result =
+        zeroMode_ ? ZeroModeResult(zero, gain, CalibrationMean(sum), *real)
+                  : RangeModeResult(zero, gain, CalibratedMean(sum, zero, gain), *real);
     if (!result.Done()) {
         // The old zero and gain stay.
         Refuse(QString::fromStdString(result.Problem));

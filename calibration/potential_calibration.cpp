@@ -11,6 +11,9 @@ namespace {
 constexpr long double kOutputFullScale = 2.0L;  // volts
 constexpr long double kOutputShare = 0.8L;
 
+const char* const kZeroGainProblem =
+    "The gain of this range is 0: no zero can be computed with it.";
+
 Real6 Stored(long double v)
 {
     return *Real6::FromValue(v);
@@ -107,28 +110,38 @@ long double MeasureCalibrationSum(ViroModule& viro, BexanModule& bexan)
     return sum;
 }
 
+long double CalibrationMean(long double sum)
+{
+    return sum / kCalibrationConversions;
+}
+
 long double CalibratedMean(long double sum, Real6 zero, Real6 gain)
 {
-    return (sum / kCalibrationConversions - zero.Value()) * gain.Value();
+    return (CalibrationMean(sum) - zero.Value()) * gain.Value();
 }
 
 std::string RefusalBeforeMeasuring(const CalibrationRecord& record, std::uint8_t range,
-                                   bool zeroMode)
+                                   bool zeroMode, long double real)
 {
     if (!HasCalibrationEntry(range))
         return "This range has no calibration entry.";
-    if (zeroMode && record.ConverterGain[range].Value() == 0.0L)
-        return "The gain of this range is 0: no zero can be computed with it.";
+    if (zeroMode && real != 0.0L && record.ConverterGain[range].Value() == 0.0L)
+        return kZeroGainProblem;
     return {};
 }
 
-CalibrationResult ZeroModeResult(Real6 zero, Real6 gain, long double measured, long double real)
+CalibrationResult ZeroModeResult(Real6 zero, Real6 gain, long double meanReading, long double real)
 {
-    const long double g = gain.Value();
-    if (g == 0.0L)
-        return Refused(zero, gain, "The gain of this range is 0: no zero can be computed with it.");
-    const long double shift = real == 0.0L ? measured / g : real / g;
-    const std::optional<Real6> newZero = Real6::FromValue(zero.Value() + shift);
+    std::optional<Real6> newZero;
+    if (real == 0.0L) {
+        // Z + M / G = Z + (mean - Z) x G / G: the mean itself, taken directly
+        // so that a gain of 0 does not stand in the way.
+        newZero = Real6::FromValue(meanReading);
+    } else {
+        if (gain.Value() == 0.0L)
+            return Refused(zero, gain, kZeroGainProblem);
+        newZero = Real6::FromValue(zero.Value() + real / gain.Value());
+    }
     if (!newZero)
         return Refused(zero, gain, "The new zero is too large to be stored.");
     return {*newZero, gain, {}};

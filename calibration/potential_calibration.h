@@ -75,15 +75,18 @@ std::optional<long double> ReadRealPotential(std::string_view text, bool zeroMod
 // of 0.1 ms. Returns the sum.
 long double MeasureCalibrationSum(ViroModule& viro, BexanModule& bexan);
 
+// The mean raw reading of a measurement: sum / 2000.
+long double CalibrationMean(long double sum);
+
 // M, the potential that the present calibration gives for a sum of 2000
 // readings: (sum / 2000 - zero) x gain.
 long double CalibratedMean(long double sum, Real6 zero, Real6 gain);
 
 // Why Execute cannot be carried out before anything is measured: no entry
-// for the range, or a gain of 0 in Zero mode (the new zero divides by it).
-// Empty when it can.
+// for the range, or a gain of 0 in Zero mode with a real potential other
+// than 0 (the zero is then moved by E / G). Empty when it can.
 std::string RefusalBeforeMeasuring(const CalibrationRecord& record, std::uint8_t range,
-                                   bool zeroMode);
+                                   bool zeroMode, long double real);
 
 // The range's zero and gain after Execute, or the reason why nothing changes.
 struct CalibrationResult {
@@ -94,11 +97,12 @@ struct CalibrationResult {
     bool Done() const { return Problem.empty(); }
 };
 
-// Zero mode, real potential E (volts) and measured M: with E = 0 the zero
-// becomes Z + M / G (the raw mean itself); otherwise Z + E / G, and M is not
-// used. The gain stays. Refused for a gain of 0 and for a zero that cannot
-// be stored.
-CalibrationResult ZeroModeResult(Real6 zero, Real6 gain, long double measured, long double real);
+// Zero mode, real potential E (volts) and the mean raw reading: with E = 0
+// the zero becomes Z + M / G, which is the mean raw reading itself, whatever
+// the earlier zero and gain (a gain of 0 included); otherwise Z + E / G, and
+// the measurement is not used. The gain stays. Refused for E other than 0
+// with a gain of 0, and for a zero that cannot be stored.
+CalibrationResult ZeroModeResult(Real6 zero, Real6 gain, long double meanReading, long double real);
 
 // Range mode: the gain becomes G x E / M, so that the measured input reads E.
 // The zero stays. Refused for M = 0 and for a gain that cannot be stored.

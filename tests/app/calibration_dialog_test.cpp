@@ -10,16 +10,20 @@
 #include "potential_calibration.h"
 #include "scratch_directory.h"
 #include "scripted_desktop.h"
+#include "simulated_modules.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -40,14 +44,18 @@ public:
     void RepaintGraph() override { ++repaints; }
 };
 
-// Notes the heading of the dialog at the first conversion.
+// Notes the heading of the dialog at the first conversion, or anything at
+// every conversion.
 class WatchingFake : public FakeModules {
 public:
     std::function<void()> onFirstConversion;
+    std::function<void()> onConversion;
     void ViroConvert() override
     {
         if (Conversions() == 0 && onFirstConversion)
             onFirstConversion();
+        if (onConversion)
+            onConversion();
         FakeModules::ViroConvert();
     }
 };
@@ -85,10 +93,11 @@ void ChooseRange(QDialog& dialog, int entry)
     emit list->activated(entry);
 }
 
-// The calls one Execute makes when it measures.
-Calls MeasurementCalls()
+// The calls one Execute makes when it measures range `range` of input 2.
+Calls MeasurementCalls(int range)
 {
-    Calls calls{"BexanDelay(100)"};
+    Calls calls{"ViroCurrentInput()", "ViroSelect(2," + std::to_string(range) + ")",
+                "BexanDelay(100)"};
     for (int i = 0; i < kCalibrationConversions; ++i) {
         calls.push_back("ViroConvert()");
         calls.push_back("ViroResult()");
@@ -300,7 +309,7 @@ TEST_F(CalibrationTest, ExecuteInZeroModeMakesTheMeanReadingTheZeroAndOkSavesIt)
     Calibrate([&](CalibrationDialog& dialog) {
         fake.onFirstConversion = [&] { headingWhileMeasuring = LabelText(dialog, 106); };
         const Calls calls = CallsOf([&] { Click(dialog, 110); });
-        EXPECT_EQ(calls, MeasurementCalls());
+        EXPECT_EQ(calls, MeasurementCalls(0));
         EXPECT_EQ(Edit(dialog, 107)->text(), "0.015625");
         EXPECT_EQ(Edit(dialog, 108)->text(), "2.500000");
         EXPECT_EQ(Edit(dialog, 103)->text(), "0");
@@ -324,6 +333,101 @@ TEST_F(CalibrationTest, ExecuteInZeroModeMakesTheMeanReadingTheZeroAndOkSavesIt)
     EXPECT_EQ(fake.answers.viroOwner, "");
 }
 
+TEST_F(CalibrationTest, ZeroModeWithARealPotentialOfZeroZeroesARangeWhoseGainIs0)
+{
+    Window();
+    Calibration().ConverterZero[3] = R6(0.5L);
+    Calibration().ConverterGain[3] = R6(0.0L);
+    fake.QueueReading(0.03125L);
+    Calibrate([&](CalibrationDialog& dialog) {
+        ChooseRange(dialog, 3);
+        ASSERT_EQ(Edit(dialog, 103)->text(), "0");
+        const Calls calls = CallsOf([&] { Click(dialog, 110); });
+        EXPECT_EQ(calls, MeasurementCalls(3));
+        EXPECT_TRUE(Boxes().empty());
+        EXPECT_EQ(dialog.WorkRecord().ConverterZero[3], R6(0.03125L));
+        EXPECT_EQ(dialog.WorkRecord().ConverterGain[3], R6(0.0L));
+        EXPECT_EQ(Edit(dialog, 107)->text(), "0.031250");
+        EXPECT_EQ(Edit(dialog, 108)->text(), "0.000000");
+        Click(dialog, 2);
+    });
+}
+
+TEST_F(CalibrationTest, ExecuteMeasuresTheRangeShownAfterAMonitoringTickSelectedTheRunsRange)
+{
+    fake.answers.rangeFor = 4;  // the run's range
+    Window();
+    window->Dispatch(202);  // monitoring: its ticks select input 2, range 4
+    ASSERT_EQ(window->Acquisition().RunState, RUN_MONITORING);
+    fake.SetClockStep(1.0L);  // so that the ticks' averaging ends
+    for (const int shown : {0, 1}) {
+        SCOPED_TRACE(shown);
+        std::set<int> rangesMeasured;
+        Calibrate([&](CalibrationDialog& dialog) {
+            if (shown != 0)
+                ChooseRange(dialog, shown);
+            // A tick of the monitoring timer, delivered through the event loop
+            // as the dialog's own loop delivers it.
+            const std::size_t selects = fake.CountCalls("ViroSelect");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fake.CountCalls("ViroSelect") > selects; }, 5000));
+            ASSERT_EQ(fake.SelectedRange(), 4);
+            fake.onConversion = [&] { rangesMeasured.insert(fake.SelectedRange()); };
+            fake.ClearCalls();
+            Click(dialog, 110);
+            fake.onConversion = nullptr;
+            const Calls calls = fake.Calls();
+            ASSERT_GE(calls.size(), 3u);
+            EXPECT_EQ(Calls(calls.begin(), calls.begin() + 3),
+                      (Calls{"ViroCurrentInput()", "ViroSelect(2," + std::to_string(shown) + ")",
+                             "BexanDelay(100)"}));
+            Click(dialog, 2);
+        });
+        EXPECT_EQ(rangesMeasured, std::set<int>{shown});
+    }
+}
+
+// On the simulated modules every range has an offset of its own: a zero
+// measured in the run's range and stored for the range shown would be off by
+// the difference (about 0.1 mV between the 100 mV and the 2 V range).
+TEST(CalibrationOnSimulatedModules, ZeroOfTheFinestRangeFromMonitoringIsTheOneFromIdle)
+{
+    ScratchDirectory scratch;
+    SimulatedModuleOptions options;
+    options.claimDirectory = scratch.Path();
+    SimulatedModuleSet modules(options);
+    ScriptedDesktop desktop;
+    CalibrationWindow window(modules.Modules(), desktop);
+    const auto zeroOfTheFirstRange = [&] {
+        long double zero = -1.0L;
+        desktop.dialogSteps.push_back([&](QDialog& shown) {
+            auto& dialog = dynamic_cast<CalibrationDialog&>(shown);
+            ASSERT_EQ(dialog.SelectedRange(), 0);
+            if (window.Acquisition().RunState == RUN_MONITORING) {
+                // Wait for a monitoring tick: it selects the run's range.
+                QLabel* potential = window.StatusCell(903);
+                potential->clear();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !potential->text().isEmpty(); }, 5000));
+            }
+            Click(dialog, 110);
+            zero = dialog.WorkRecord().ConverterZero[0].Value();
+            Click(dialog, 2);
+        });
+        window.Dispatch(601);
+        return zero;
+    };
+
+    const long double fromIdle = zeroOfTheFirstRange();
+    window.Dispatch(202);
+    ASSERT_EQ(window.Acquisition().RunState, RUN_MONITORING);
+    ASSERT_NE(window.Acquisition().ConverterRange, 0);
+    const long double fromMonitoring = zeroOfTheFirstRange();
+    window.Dispatch(203);
+    // Each zero is the mean of 2000 readings with 0.2 mV of noise, good to
+    // about 5 uV; 30 uV leaves the noise no chance and the range error none.
+    EXPECT_NEAR(double(fromMonitoring), double(fromIdle), 30e-6);
+    EXPECT_LT(std::fabs(double(fromIdle)), 100e-6) << "the 100 mV range's offset is tiny";
+}
+
 TEST_F(CalibrationTest, ExecuteInZeroModeWithARealPotentialShiftsTheZero)
 {
     Window();
@@ -333,7 +437,7 @@ TEST_F(CalibrationTest, ExecuteInZeroModeWithARealPotentialShiftsTheZero)
     Calibrate([&](CalibrationDialog& dialog) {
         Edit(dialog, 103)->setText("4");
         const Calls calls = CallsOf([&] { Click(dialog, 110); });
-        EXPECT_EQ(calls, MeasurementCalls()) << "measured all the same";
+        EXPECT_EQ(calls, MeasurementCalls(0)) << "measured all the same";
         EXPECT_EQ(Edit(dialog, 107)->text(), "0.012000");
         EXPECT_EQ(Edit(dialog, 103)->text(), "0");
         Click(dialog, 2);
@@ -351,7 +455,7 @@ TEST_F(CalibrationTest, ExecuteInRangeModeScalesTheGainToTheRealPotential)
         ClickMode(dialog, 102);
         ASSERT_EQ(Edit(dialog, 103)->text(), "1600");
         const Calls calls = CallsOf([&] { Click(dialog, 110); });
-        EXPECT_EQ(calls, MeasurementCalls());
+        EXPECT_EQ(calls, MeasurementCalls(5));
         EXPECT_EQ(Edit(dialog, 107)->text(), "0.020000");
         EXPECT_EQ(Edit(dialog, 108)->text(), "1.333333");
         EXPECT_EQ(Edit(dialog, 103)->text(), "1600");
@@ -375,7 +479,7 @@ TEST_F(CalibrationTest, RefusedExecuteKeepsTheValuesAndRestoresTheHeading)
         {"empty", false, "", 1.0L, 0.5L, "Invalid value of potential", false},
         {"comma", true, "1,6", 1.0L, 0.5L, "Invalid value of potential", false},
         {"zero in Range mode", true, "0", 1.0L, 0.5L, "Invalid value of potential", false},
-        {"gain 0 in Zero mode", false, "0", 0.0L, 0.5L,
+        {"gain 0 in Zero mode with a real potential", false, "4", 0.0L, 0.5L,
          "The gain of this range is 0: no zero can be computed with it.", false},
         {"input reads 0 in Range mode", true, "1600", 1.0L, 0.25L,
          "The measured potential is 0: no gain can be computed from it.", true},
@@ -395,7 +499,7 @@ TEST_F(CalibrationTest, RefusedExecuteKeepsTheValuesAndRestoresTheHeading)
             Edit(dialog, 103)->setText(c.real);
             const CalibrationRecord before = dialog.WorkRecord();
             const Calls calls = CallsOf([&] { Click(dialog, 110); });
-            EXPECT_EQ(calls, c.measures ? MeasurementCalls() : Calls{});
+            EXPECT_EQ(calls, c.measures ? MeasurementCalls(5) : Calls{});
             EXPECT_EQ(dialog.WorkRecord(), before);
             EXPECT_EQ(LabelText(dialog, 106), "Potential calibration");
             EXPECT_EQ(Edit(dialog, 103)->text(), c.real);

@@ -152,24 +152,24 @@ TEST(CalibrationMeasurement, SumIsHeldAtStoragePrecision)
 
 TEST(CalibrationMeasurement, MeasuredPotentialUsesThePresentZeroAndGain)
 {
+    EXPECT_EQ(CalibrationMean(1000.0L), 0.5L);
     EXPECT_EQ(CalibratedMean(1000.0L, R6(0.25L), R6(2.0L)), 0.5L);
     EXPECT_EQ(CalibratedMean(-500.0L, R6(0.0L), R6(1.0L)), -0.25L);
 }
 
 TEST(ZeroMode, RealPotentialOfZeroMakesTheMeanReadingTheZero)
 {
-    // Whatever the earlier zero and gain were.
+    // Whatever the earlier zero and gain were, a gain of 0 included.
     const long double zeros[] = {0.0L, 0.3L, -0.125L, 12.5L};
-    const long double gains[] = {1.0L, 2.5L, -0.75L, 1e-3L};
+    const long double gains[] = {1.0L, 2.5L, -0.75L, 1e-3L, 0.0L};
     const long double means[] = {0.0125L, -0.5L, 0.0L};
     for (long double z : zeros) {
         for (long double g : gains) {
             for (long double mean : means) {
                 SCOPED_TRACE(testing::Message() << double(z) << " " << double(g) << " " << double(mean));
-                const long double measured = CalibratedMean(mean * 2000, R6(z), R6(g));
-                const CalibrationResult result = ZeroModeResult(R6(z), R6(g), measured, 0.0L);
-                ASSERT_TRUE(result.Done());
-                EXPECT_NEAR(double(result.Zero.Value()), double(mean), 1e-11);
+                const CalibrationResult result = ZeroModeResult(R6(z), R6(g), mean, 0.0L);
+                ASSERT_TRUE(result.Done()) << result.Problem;
+                EXPECT_EQ(result.Zero, R6(mean));
                 EXPECT_EQ(result.Gain, R6(g));
             }
         }
@@ -184,19 +184,30 @@ TEST(ZeroMode, OtherRealPotentialShiftsTheZeroAndIgnoresTheMeasurement)
     EXPECT_EQ(result.Gain, R6(2.0L));
 }
 
-TEST(ZeroMode, GainOfZeroOrAnUnstorableZeroIsRefusedAndKeepsTheValues)
+TEST(ZeroMode, OnlyAGainOfZeroWithARealPotentialOrAnUnstorableZeroIsRefused)
 {
-    for (long double real : {0.0L, 0.5L}) {
-        const CalibrationResult result = ZeroModeResult(R6(0.1L), R6(0.0L), 0.0L, real);
-        EXPECT_FALSE(result.Done());
-        EXPECT_EQ(result.Problem, "The gain of this range is 0: no zero can be computed with it.");
-        EXPECT_EQ(result.Zero, R6(0.1L));
-        EXPECT_EQ(result.Gain, R6(0.0L));
+    const char* const zeroGain = "The gain of this range is 0: no zero can be computed with it.";
+    const char* const tooLarge = "The new zero is too large to be stored.";
+    const struct {
+        const char* name;
+        long double zero, gain, mean, real;
+        const char* problem;  // nullptr: done, with the zero below
+        long double newZero;
+    } cases[] = {
+        {"gain 0, real 0: the mean", 0.1L, 0.0L, 0.025L, 0.0L, nullptr, 0.025L},
+        {"gain 0, real 0, mean 0", 0.1L, 0.0L, 0.0L, 0.0L, nullptr, 0.0L},
+        {"gain 0, real 0.5 V", 0.1L, 0.0L, 0.025L, 0.5L, zeroGain, 0.1L},
+        {"gain 0, real -1 mV", 0.1L, 0.0L, 0.025L, -0.001L, zeroGain, 0.1L},
+        {"gain 1, real 0.5 V", 0.1L, 1.0L, 0.025L, 0.5L, nullptr, 0.6L},
+        {"zero beyond storage", 1e38L, 1e-30L, 0.0L, 1e10L, tooLarge, 1e38L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CalibrationResult result = ZeroModeResult(R6(c.zero), R6(c.gain), c.mean, c.real);
+        EXPECT_EQ(result.Problem, c.problem ? c.problem : "");
+        EXPECT_NEAR(double(result.Zero.Value()), double(c.newZero), 1e-12 * std::fabs(double(c.newZero)));
+        EXPECT_EQ(result.Gain, R6(c.gain));
     }
-    const CalibrationResult huge = ZeroModeResult(R6(1e38L), R6(1e-30L), 0.0L, 1e10L);
-    EXPECT_EQ(huge.Problem, "The new zero is too large to be stored.");
-    EXPECT_EQ(huge.Zero, R6(1e38L));
-    EXPECT_EQ(huge.Gain, R6(1e-30L));
 }
 
 TEST(RangeMode, GainIsScaledSoThatTheInputReadsTheRealPotential)
@@ -222,16 +233,29 @@ TEST(RangeMode, MeasurementOfZeroOrAnUnstorableGainIsRefusedAndKeepsTheValues)
     EXPECT_EQ(huge.Gain, R6(1e30L));
 }
 
-TEST(CalibrationRefusals, BeforeMeasuringOnlyAMissingEntryOrAZeroGainInZeroMode)
+TEST(CalibrationRefusals, BeforeMeasuringOnlyAMissingEntryOrAZeroGainThatMustDivide)
 {
     CalibrationRecord record = DefaultCalibration();
     record.ConverterGain[2] = R6(0.0L);
-    EXPECT_EQ(RefusalBeforeMeasuring(record, 2, true),
-              "The gain of this range is 0: no zero can be computed with it.");
-    // In Range mode the measurement itself shows whether a gain follows.
-    EXPECT_EQ(RefusalBeforeMeasuring(record, 2, false), "");
-    EXPECT_EQ(RefusalBeforeMeasuring(record, 1, true), "");
-    EXPECT_EQ(RefusalBeforeMeasuring(record, 8, false), "This range has no calibration entry.");
+    const char* const zeroGain = "The gain of this range is 0: no zero can be computed with it.";
+    const struct {
+        const char* name;
+        std::uint8_t range;
+        bool zeroMode;
+        long double real;
+        const char* refusal;
+    } cases[] = {
+        {"Zero mode, gain 0, real 4 mV", 2, true, 0.004L, zeroGain},
+        // The zero becomes the mean reading: no division by the gain.
+        {"Zero mode, gain 0, real 0", 2, true, 0.0L, ""},
+        // In Range mode the measurement itself shows whether a gain follows.
+        {"Range mode, gain 0", 2, false, 1.6L, ""},
+        {"Zero mode, gain 1, real 4 mV", 1, true, 0.004L, ""},
+        {"no entry", 8, false, 1.6L, "This range has no calibration entry."},
+        {"no entry, Zero mode, real 0", 8, true, 0.0L, "This range has no calibration entry."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RefusalBeforeMeasuring(record, c.range, c.zeroMode, c.real), c.refusal) << c.name;
 }
 
 TEST(CalibrationWrite, FailureMessageNamesTheFileAndTheReason)
