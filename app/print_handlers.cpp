@@ -2,15 +2,12 @@
 
 #include "main_window.h"
 #include "page_setup_dialog.h"
-#include "report_painter.h"
+#include "report_inputs.h"
 #include "text_conversion.h"
 
 #include <QGuiApplication>
 #include <QPrinter>
 
-namespace {
-
-// What the report of the window's current document shows.
 ReportInputs CurrentReport(MainWindow& window)
 {
     ReportInputs inputs;
@@ -23,8 +20,6 @@ ReportInputs CurrentReport(MainWindow& window)
     inputs.Document.FileName = FileNameToQString(window.Document().FileName).toStdString();
     return inputs;
 }
-
-}  // namespace
 
 void MainWindow::PageSetup()
 {

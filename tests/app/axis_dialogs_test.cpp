@@ -138,6 +138,21 @@ TEST_F(AxisCommands, XAxisRefusesAMaximumWithoutUnitAndCancelKeepsEverything)
     EXPECT_TRUE(Repainted());
 }
 
+TEST_F(AxisCommands, AxisTextsAreWindows1252AndAnUnstorableCharacterIsRefusedByName)
+{
+    window.Document().Header.TimeMinText.SetText("\x96" "5");  // an en dash for the sign
+    Script({{"0", "5 ř"}, {"0", "5 s"}}, "2");
+    window.Dispatch(301);
+
+    EXPECT_EQ(shown.first, "–5");
+    const auto boxes = desktop.CallsOf(CallKind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith("Invalid character \"ř\"")) << boxes[0].text.toStdString();
+    EXPECT_EQ(boxes[0].caption, "Time axis");
+    EXPECT_EQ(left, std::make_pair(QString("0"), QString("5 ř")));
+    EXPECT_EQ(window.Document().Header.TimeMaxText.Text(), "5 s");
+}
+
 TEST_F(AxisCommands, YAxisChoosesTheConverterRangeForTheAxisWithAFifthToSpare)
 {
     modules.answers.rangeFor = 6;

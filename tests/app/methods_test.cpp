@@ -85,6 +85,30 @@ TEST_F(Methods, InsertAcceptsAnEmptyNameAndCancelChangesNothing)
     EXPECT_EQ(Items(), (std::vector<std::string>{"&0 - Standard", "&1 -  *"}));
 }
 
+TEST_F(Methods, NamesAreStoredAsWindows1252AndAnUnstorableCharacterIsRefusedByName)
+{
+    Insert("Lösung – A");
+    EXPECT_EQ(Config().MethodNames[0].Text(), "L\xF6sung \x96 A");
+    EXPECT_EQ(Items(), (std::vector<std::string>{"&0 - Standard", "&1 - Lösung – A *"}));
+
+    bool openAfterRefusal = false;
+    desktop.dialogSteps.push_back([&](QDialog& dialog) {
+        dialog.show();
+        dialog.findChild<QLineEdit*>("101")->setText("Dvořák");
+        dialog.findChild<QPushButton*>("1")->click();
+        openAfterRefusal = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+        dialog.findChild<QPushButton*>("2")->click();
+    });
+    window.Dispatch(501);
+    EXPECT_TRUE(openAfterRefusal);
+    const auto boxes = desktop.CallsOf(CallKind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Insert method");
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(boxes[0].text.startsWith("Invalid character \"ř\"")) << boxes[0].text.toStdString();
+    EXPECT_EQ(Config().LastMethod, 1);
+}
+
 TEST_F(Methods, TenMethodsAreTheMostAndOneTheLeast)
 {
     Delete("0");
@@ -114,6 +138,8 @@ TEST_F(Methods, DeleteTakesTheNumberShownAndRefusesOthersSilently)
     const Case refused[] = {
         {"x", unchanged}, {"-1", unchanged}, {"", unchanged}, {"3", unchanged},
         {"1 ", unchanged}, {"1.0", unchanged}, {"$", unchanged}, {"99999999999", unchanged},
+        // A character outside the stored set is no digit either.
+        {"1ř", unchanged}, {"ř", unchanged},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.typed);

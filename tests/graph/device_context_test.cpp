@@ -367,6 +367,29 @@ TEST(DeviceContext, TextOutHasItsTopLeftCornerAtThePoint)
     EXPECT_TRUE(text);
 }
 
+// Stored text reaches the window as 8-bit bytes, as the graph's axis texts do.
+TEST(DeviceContext, EightBitTextsAreDrawnAsWindows1252)
+{
+    const auto drawn = [](auto text, bool boxed) {
+        QImage image = White(300, 40);
+        {
+            ImageSurface surface(image);
+            DeviceContext dc(surface);
+            if (boxed)
+                dc.DrawText(text, GdiRect{0, 0, 300, 40}, DT_SINGLELINE);
+            else
+                dc.TextOut(5, 5, text);
+        }
+        return image;
+    };
+    const std::string_view bytes = "-5 \x96 100 \xB5s \x80\x93\x94";
+    for (const bool boxed : {false, true}) {
+        SCOPED_TRACE(boxed);
+        EXPECT_EQ(drawn(bytes, boxed), drawn(QString("-5 – 100 µs €“”"), boxed));
+        EXPECT_NE(drawn(bytes, boxed), drawn(QString::fromLatin1(bytes.data(), qsizetype(bytes.size())), boxed));
+    }
+}
+
 TEST(DeviceContext, ALongLivedContextKeepsItsStateWhileAnotherDrawsInBetween)
 {
     QImage image = White();
