@@ -1,6 +1,15 @@
 #include "report_painter.h"
 
 #include "font_conversion.h"
+#include "rounding.h"
+
+#include <algorithm>
+
+int ReportPenWidth(int logPixelsX, int logPixelsY)
+{
+    const long double dpi = std::max(logPixelsX, logPixelsY);
+    return std::max(1, RoundToInt32(dpi / 300));
+}
 
 QColor ReportColour(Colour colour)
 {
@@ -20,7 +29,8 @@ void DrawReportFrame(DeviceContext& dc, const FrameRect& r, const AxisRange& tim
                      const AxisRange& potentialAxis)
 {
     const ReportFrameGeometry g = ComputeReportFrame(r, timeAxis, potentialAxis);
-    const Pen oldPen = dc.SelectPen(CreatePen(PS_SOLID, 1, Qt::black));
+    const Pen oldPen = dc.SelectPen(
+        CreatePen(PS_SOLID, ReportPenWidth(dc.LogPixelsX(), dc.LogPixelsY()), Qt::black));
     const Brush oldBrush = dc.SelectBrush(CreateSolidBrush(Qt::white));
 
     dc.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
@@ -81,7 +91,8 @@ void DrawReportCurve(DeviceContext& dc, const FrameRect& r, const AxisRange& tim
 {
     const ReportCurveMapping m = ComputeReportCurveMapping(r, timeAxis, potentialAxis);
     dc.IntersectClipRect(r.Left, MiddleLine(r), r.Right, r.Bottom);
-    const Pen oldPen = dc.SelectPen(CreatePen(PS_SOLID, 1, lineColour));
+    const Pen oldPen = dc.SelectPen(
+        CreatePen(PS_SOLID, ReportPenWidth(dc.LogPixelsX(), dc.LogPixelsY()), lineColour));
     bool first = true;
     // Samples beyond the axes are drawn too; the clip cuts them off.
     for (const SamplePoint& p : series) {

@@ -20,6 +20,11 @@ struct ReportInputs {
     ReportDocument Document;
 };
 
+// The width of the report's pens in device pixels: Round(dpi / 300), at
+// least 1, so that lines are as thick on paper at any resolution as one
+// pixel at 300 dpi. The higher of the two resolutions counts.
+int ReportPenWidth(int logPixelsX, int logPixelsY);
+
 // The print font at the context's resolution.
 QFont ReportFont(const FontDescription& printFont, int logPixelsY);
 

@@ -1,0 +1,18 @@
+#pragma once
+// Values for the report tests: reals as stored and axis ranges.
+
+#include "axis_range.h"
+#include "real6.h"
+
+inline Real6 R6(long double v)
+{
+    return *Real6::FromValue(v);
+}
+
+inline AxisRange Axis(long double min, long double max)
+{
+    AxisRange range;
+    range.Min = R6(min);
+    range.Max = R6(max);
+    return range;
+}
