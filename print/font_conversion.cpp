@@ -1,5 +1,8 @@
 #include "font_conversion.h"
 
+#include "rounding.h"
+
+#include <QFontMetrics>
 #include <QString>
 
 #include <algorithm>
@@ -37,6 +40,29 @@ QString FaceText(const FontDescription& description)
     return QString::fromLatin1(face.data(), qsizetype(face.size()));
 }
 
+// The largest pixel size of `font` whose cell (ascent + descent) is at most
+// `cellHeight` pixels, and at least 1.
+int PixelSizeForCellHeight(QFont font, int cellHeight)
+{
+    const auto cell = [&font](int pixelSize) {
+        font.setPixelSize(pixelSize);
+        return QFontMetrics(font).height();
+    };
+    // The cell grows in proportion to the size, so one measurement guesses
+    // within a pixel or two; the steps settle the rounding of the metrics.
+    constexpr int kMaxSteps = 16;
+    const int measured = cell(cellHeight);
+    int size = measured > 0
+                   ? RoundToInt32(static_cast<long double>(cellHeight) * cellHeight / measured)
+                   : cellHeight;
+    size = std::max(1, size);
+    for (int i = 0; i < kMaxSteps && size > 1 && cell(size) > cellHeight; ++i)
+        --size;
+    for (int i = 0; i < kMaxSteps && cell(size + 1) <= cellHeight; ++i)
+        ++size;
+    return size;
+}
+
 }  // namespace
 
 int FontPixelHeight(const QFont& font, int dpiY)
@@ -55,13 +81,18 @@ QFont FontFromDescription(const FontDescription& description)
     font.setStyleHint(StyleHintFor(description.PitchAndFamily));
     if (description.PitchAndFamily & kFixedPitch)
         font.setFixedPitch(true);
-    const int height = std::abs(int(description.Height));
-    if (height > 0)
-        font.setPixelSize(height);
     font.setWeight(QFont::Weight(QtWeight(description.Weight)));
     font.setItalic(description.Italic != 0);
     font.setUnderline(description.Underline != 0);
     font.setStrikeOut(description.StrikeOut != 0);
+    // A negative height is the character height (the size of the em), a
+    // positive one the cell height, internal leading included; measured
+    // once the style is set, as bold and italic faces have metrics of
+    // their own.
+    if (description.Height < 0)
+        font.setPixelSize(-int(description.Height));
+    else if (description.Height > 0)
+        font.setPixelSize(PixelSizeForCellHeight(font, description.Height));
     return font;
 }
 

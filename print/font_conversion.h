@@ -10,9 +10,11 @@
 
 #include <cstdint>
 
-// The font a description asks for. |Height| is its size in pixels of the
-// device it draws on (the sign only tells cell from character height);
-// height 0 leaves the toolkit's default size. Weight 0 is normal.
+// The font a description asks for. Its height counts in pixels of the
+// device it draws on: a negative height is the character height, used as
+// the pixel size; a positive one is the cell height (ascent + descent), met
+// by the largest pixel size whose cell is no taller. Height 0 leaves the
+// toolkit's default size. Weight 0 is normal.
 QFont FontFromDescription(const FontDescription& description);
 
 // `original` after a font chooser opened with FontFromDescription(original)

@@ -5,6 +5,7 @@
 #include "page_setup_dialog.h"
 #include "scripted_desktop.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -175,7 +176,7 @@ TEST(FontConversion, TheDefaultPrintFontAsAToolkitFont)
 {
     const QFont font = FontFromDescription(DefaultPrintFont());
     EXPECT_EQ(font.family(), "Times New Roman");
-    EXPECT_EQ(font.pixelSize(), 12);
+    EXPECT_EQ(QFontMetrics(font).height(), 12);  // a positive height is the cell's
     EXPECT_EQ(font.weight(), QFont::Normal);
     EXPECT_FALSE(font.italic());
     EXPECT_FALSE(font.underline());
@@ -202,6 +203,7 @@ TEST(FontConversion, AnUnchangedChoiceKeepsEveryByte)
     original.Escapement = 900;
     original.CharSet = 238;
     original.PitchAndFamily = 0x12;
+    original.Height = -12;  // a character height: the pixel size offered
     // A chooser answering in points: 9 pt at 96 dpi are the 12 pixels offered.
     QFont chosen = FontFromDescription(original);
     chosen.setPointSize(9);

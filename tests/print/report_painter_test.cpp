@@ -3,24 +3,13 @@
 // texts in the text colour and nothing outside the frame.
 
 #include "report_painter.h"
+#include "report_test_values.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
-
-AxisRange Axis(long double min, long double max)
-{
-    AxisRange range;
-    range.Min = R6(min);
-    range.Max = R6(max);
-    return range;
-}
 
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kLine = qRgb(255, 0, 0);
@@ -164,16 +153,23 @@ TEST_F(Report, TitleAndTextLinesAreInTheTextColourAndCutAtTheFrame)
 
 TEST_F(Report, TheFontIsScaledToThePrinter)
 {
-    EXPECT_EQ(ReportFont(DefaultPrintFont(), 300).pixelSize(), 36);
+    // Height 12 becomes a cell of 36 pixels at 300 dpi, internal leading
+    // included.
+    QImage page(10, 10, QImage::Format_RGB32);
+    page.setDotsPerMeterX(11811);
+    page.setDotsPerMeterY(11811);
+    EXPECT_EQ(QFontMetrics(ReportFont(DefaultPrintFont(), 300), &page).height(), 36);
     EXPECT_EQ(ReportFont(DefaultPrintFont(), 300).family(), "Times New Roman");
 
-    // Twice the stored height gives a title about twice as tall.
+    // Twice the stored height gives a title about twice as tall (counting
+    // its smoothed edges too: a small title has few pixels of the full colour).
     auto titleRows = [this](std::int16_t height) {
         inputs.Page.PrintFont.Height = height;
         const QImage image = Render();
+        const QRect inside(kLeft + 1, 0, kRight - kLeft - 2, 1);
         int top = -1, bottom = -1;
         for (int y = kTop + 1; y < kTop + 236; ++y)
-            if (Count(image, kText, QRect(kLeft, y, kRight - kLeft, 1)) > 0) {
+            if (Count(image, qRgb(255, 255, 255), inside.translated(0, y)) < inside.width()) {
                 if (top < 0)
                     top = y;
                 bottom = y;

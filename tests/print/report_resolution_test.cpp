@@ -1,9 +1,14 @@
 // The report at different printer resolutions: its lines keep the thickness
-// they have at 300 dpi.
+// they have at 300 dpi, and the print font's stored height is a cell height
+// when positive and a character height when negative, measured with real
+// installed fonts.
 
+#include "font_conversion.h"
 #include "report_painter.h"
 #include "report_test_values.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -135,5 +140,74 @@ TEST_P(ReportAtResolution, EveryLineIsAsThickOnPaperAsOnePixelAt300Dpi)
 
 INSTANTIATE_TEST_SUITE_P(Dpi, ReportAtResolution, ::testing::Values(300, 600, 1200),
                          [](const auto& info) { return std::to_string(info.param) + "dpi"; });
+
+FontDescription Described(const char* face, std::int16_t height)
+{
+    FontDescription description = DefaultPrintFont();
+    description.FaceName.SetText(face);
+    description.Height = height;
+    return description;
+}
+
+int CellHeight(const QFont& font)
+{
+    return QFontMetrics(font).height();
+}
+
+// A positive height is met by the largest pixel size whose cell is no
+// taller; the cell then lies within a pixel of it (the metrics round, so not
+// every cell height exists).
+TEST(PrintFontHeight, APositiveHeightIsTheCellHeight)
+{
+    for (const char* face : {"Liberation Serif", "DejaVu Sans"}) {
+        for (std::int16_t height : {9, 12, 24, 36, 48, 100, 144, 300}) {
+            const QFont font = FontFromDescription(Described(face, height));
+            ASSERT_EQ(QFontInfo(font).family(), face);
+            const int cell = CellHeight(font);
+            EXPECT_LE(cell, height) << face << " " << height;
+            EXPECT_GE(cell, height - 1) << face << " " << height;
+            QFont larger = font;
+            larger.setPixelSize(font.pixelSize() + 1);
+            EXPECT_GT(CellHeight(larger), height) << face << " " << height;
+        }
+    }
+    // The default height at 300 dpi: a cell of 36 pixels exists in the
+    // stand-in for Times New Roman and is met exactly, about a tenth less
+    // than a pixel size of 36.
+    const QFont serif = FontFromDescription(Described("Liberation Serif", 36));
+    EXPECT_EQ(CellHeight(serif), 36);
+    EXPECT_LT(serif.pixelSize(), 34);
+
+    // Bold and italic faces are measured as they are.
+    FontDescription styled = Described("DejaVu Sans", 60);
+    styled.Weight = 700;
+    styled.Italic = 1;
+    const QFont boldItalic = FontFromDescription(styled);
+    EXPECT_TRUE(boldItalic.bold());
+    EXPECT_LE(CellHeight(boldItalic), 60);
+    EXPECT_GE(CellHeight(boldItalic), 59);
+}
+
+TEST(PrintFontHeight, ANegativeHeightIsTheCharacterHeight)
+{
+    for (const char* face : {"Liberation Serif", "DejaVu Sans"}) {
+        const QFont font = FontFromDescription(Described(face, -36));
+        EXPECT_EQ(font.pixelSize(), 36) << face;
+        // The cell adds the internal leading.
+        EXPECT_GT(CellHeight(font), 36) << face;
+    }
+}
+
+TEST(PrintFontHeight, OnThePrinterTheHeightCountsInHundredthsOfAnInch)
+{
+    const QImage page = PageImage(10, 10, 1200);
+    FontDescription printFont = DefaultPrintFont();  // height 12
+    const QFont cell = ReportFont(printFont, 1200);
+    EXPECT_LE(QFontMetrics(cell, &page).height(), 144);
+    EXPECT_GE(QFontMetrics(cell, &page).height(), 143);
+
+    printFont.Height = -12;
+    EXPECT_EQ(ReportFont(printFont, 1200).pixelSize(), 144);
+}
 
 }  // namespace
