@@ -8,6 +8,7 @@
 #include "command_ids.h"
 #include "data_file.h"
 #include "document_files.h"
+#include "file_lookup.h"
 #include "main_window.h"
 #include "message_catalogue.h"
 #include "program_title.h"
@@ -93,7 +94,11 @@ void MainWindow::FileOpen()
     if (!FollowChosenDirectory(choice))
         return;
     if (choice) {
-        Document().FileName = fs::path(QStringToFileName(choice->path)).filename().string();
+        // The typed name is found in any letter case, as the program's other
+        // files are, and the file's own spelling becomes the document's name.
+        const std::string typed = fs::path(QStringToFileName(choice->path)).filename().string();
+        const std::optional<fs::path> found = FindFileNoCase(CurrentDirectory(), typed);
+        Document().FileName = found ? found->filename().string() : typed;
         LoadDataFile();
     }
 }

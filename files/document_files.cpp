@@ -31,7 +31,9 @@ FileBytes ReadFileStart(const std::filesystem::path& path, std::size_t limit)
         result.Error = std::strerror(EISDIR);
         return result;
     }
-    std::ifstream file(path, std::ios::binary);
+    // Read and write access, as a data file is opened: a file the user may
+    // not write is refused here rather than replaced at the next Save.
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
     if (!file) {
         result.Error = std::strerror(errno ? errno : ENOENT);
         return result;

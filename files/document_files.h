@@ -20,5 +20,7 @@ struct FileBytes {
     bool Read = false;
 };
 
-// Reads at most `limit` bytes from the start of the file, opened for reading only.
+// Reads at most `limit` bytes from the start of the file. It is opened for
+// reading and writing (nothing is written), so a file that cannot be written
+// is not read: Error then gives the system's reason.
 FileBytes ReadFileStart(const std::filesystem::path& path, std::size_t limit);

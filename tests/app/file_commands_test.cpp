@@ -4,6 +4,7 @@
 #include "data_file.h"
 #include "fake_modules.h"
 #include "main_window.h"
+#include "ordinary_user.h"
 #include "scratch_directory.h"
 #include "scripted_desktop.h"
 
@@ -227,6 +228,63 @@ TEST_F(FileCommands, ADirectoryThatCannotBeEnteredStopsTheCommand)
     EXPECT_TRUE(window.Document().Modified);
     EXPECT_EQ(fs::current_path(), scratch.Path());
     EXPECT_FALSE(fs::exists(scratch.Path() / "exp.qrv"));
+}
+
+TEST_F(FileCommands, OpenFindsTheTypedNameInAnyLetterCase)
+{
+    SampleSeries series;
+    series.Append({R6(1.0L), R6(0.2L)});
+    MeasurementHeader header = DefaultHeader();
+    header.NameText.SetText("upper");
+    scratch.Write("OLD.QRV", EncodeDataFile(series, header));
+
+    Choose(scratch.Path() / "old.qrv");
+    window.Dispatch(CM_OPEN);
+    EXPECT_TRUE(desktop.CallsOf(CallKind::MessageBox).empty());
+    EXPECT_EQ(window.Document().Header.NameText.Text(), "upper");
+    EXPECT_EQ(window.Document().FileName, "OLD.QRV");
+    EXPECT_EQ(window.windowTitle(), "Quorvane - [OLD.QRV]");
+
+    // Save goes back to that file; no second spelling appears.
+    window.Document().Header.NameText.SetText("saved");
+    window.Dispatch(CM_SAVE);
+    const DataFileRead read = DecodeDataFile(scratch.Read("OLD.QRV"));
+    ASSERT_TRUE(read.Document.has_value());
+    EXPECT_EQ(read.Document->Header.NameText.Text(), "saved");
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(FileCommands, AReadOnlyDataFileIsRefusedAtOpenAndNotReplacedBySave)
+{
+    const std::vector<std::uint8_t> bytes = EncodeDataFile(SampleSeries{}, DefaultHeader());
+    scratch.Write("locked.qrv", bytes);
+    fs::permissions(scratch.Path() / "locked.qrv", fs::perms::owner_read | fs::perms::group_read |
+                                                       fs::perms::others_read);
+    fs::permissions(scratch.Path(), fs::perms::all);  // the directory would allow replacing it
+    {
+        OrdinaryUser user;
+        ASSERT_TRUE(user.Active());
+        Choose(scratch.Path() / "locked.qrv");
+        window.Dispatch(CM_OPEN);
+        EXPECT_TRUE(window.Document().Untitled);
+        EXPECT_EQ(window.windowTitle(), "Quorvane");
+        auto boxes = desktop.CallsOf(CallKind::MessageBox);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Cannot open the file locked.qrv: Permission denied.");
+
+        // Saving a measurement under that name fails the same way.
+        Measure();
+        Choose(scratch.Path() / "locked.qrv");
+        window.Dispatch(CM_SAVE_AS);
+        boxes = desktop.CallsOf(CallKind::MessageBox);
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].text, "Cannot write the file locked.qrv: Permission denied.");
+        EXPECT_TRUE(window.Document().Modified);
+        EXPECT_TRUE(window.Document().Untitled);
+    }
+    EXPECT_EQ(scratch.Read("locked.qrv"), bytes);
+    EXPECT_EQ(fs::status(scratch.Path() / "locked.qrv").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 }  // namespace
