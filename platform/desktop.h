@@ -55,13 +55,19 @@ public:
     // customColours is read and updated, as the colour chooser keeps sixteen.
     virtual std::optional<QColor> ChooseColor(QWidget* owner, QColor initial,
                                               std::array<QColor, 16>& customColours) = 0;
+    // `initial` with what the operator changed in the chooser: a face the
+    // system lacks, shown as a substitute, stays as given unless another
+    // face is picked, and OK without a change returns `initial` itself.
     virtual std::optional<QFont> ChooseFont(QWidget* owner, const QFont& initial) = 0;
-    // A printer to draw on, or nothing when the operator cancelled.
+    // A printer to draw on, or nothing when the operator cancelled. Besides
+    // the printers the dialog offers a PDF file as target.
     virtual std::unique_ptr<QPrinter> PrintDialog(QWidget* owner) = 0;
 
-    // Shows the index page of a help file, e.g. "VERDANIX.HLP".
-    virtual void WinHelp(QWidget* owner, const QString& helpFile) = 0;
+    // Shows a help file, e.g. "VERDANIX.HLP": its index page, or the section
+    // with the anchor `section` of that page.
+    virtual void WinHelp(QWidget* owner, const QString& helpFile, const QString& section = {}) = 0;
 
     // Runs one of the program's own dialogs modally; returns its result code.
+    // F1 in the dialog shows its help section (dialog_help.h).
     virtual int RunDialog(QDialog& dialog) = 0;
 };

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -48,6 +49,19 @@ HelpWindow::HelpWindow(const QString& helpFile, QWidget* parent)
 
 void HelpWindow::ShowIndex()
 {
-    if (HasPage())
-        browser_->setSource(index_);
+    ShowSection({});
+}
+
+void HelpWindow::ShowSection(const QString& anchor)
+{
+    if (!HasPage())
+        return;
+    QUrl page = index_;
+    if (!anchor.isEmpty())
+        page.setFragment(anchor);
+    // The same page again is not reloaded, only scrolled; a browser not yet
+    // shown scrolls when it is.
+    browser_->setSource(page);
+    if (anchor.isEmpty())
+        browser_->verticalScrollBar()->setValue(0);
 }

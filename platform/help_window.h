@@ -1,7 +1,7 @@
 #pragma once
 // The built-in help viewer: a browser over the help pages bundled with the
 // program. A help file name such as "VERDANIX.HLP" maps to the page
-// qrc:/help/verdanix/index.html.
+// qrc:/help/verdanix/index.html, whose sections carry <a name="..."> anchors.
 
 #include <QDialog>
 #include <QUrl>
@@ -17,6 +17,8 @@ public:
     static QUrl IndexPageFor(const QString& helpFile);
     bool HasPage() const { return !index_.isEmpty(); }
     void ShowIndex();
+    // The page scrolled to the section with `anchor`; the index for none.
+    void ShowSection(const QString& anchor);
 
 private:
     QUrl index_;

@@ -1,16 +1,46 @@
 #include "qt_desktop.h"
 
+#include "dialog_help.h"
 #include "help_window.h"
 
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QDir>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
 QtDesktop::QtDesktop() = default;
+namespace {
+
+// `initial` with what the operator changed in the font chooser, which
+// showed `shown` when it opened and returned `chosen`.
+QFont ChangedByOperator(const QFont& initial, const QFont& shown, const QFont& chosen)
+{
+    QFont result = initial;
+    if (chosen.family() != shown.family())
+        result.setFamily(chosen.family());
+    if (chosen.pixelSize() != shown.pixelSize() || chosen.pointSizeF() != shown.pointSizeF()) {
+        if (chosen.pixelSize() > 0)
+            result.setPixelSize(chosen.pixelSize());
+        else
+            result.setPointSizeF(chosen.pointSizeF());
+    }
+    if (chosen.weight() != shown.weight())
+        result.setWeight(chosen.weight());
+    if (chosen.italic() != shown.italic())
+        result.setItalic(chosen.italic());
+    if (chosen.underline() != shown.underline())
+        result.setUnderline(chosen.underline());
+    if (chosen.strikeOut() != shown.strikeOut())
+        result.setStrikeOut(chosen.strikeOut());
+    return result;
+}
+
+}  // namespace
+
 QtDesktop::~QtDesktop() = default;
 
 MessageAnswer QtDesktop::MessageBox(QWidget* owner, const QString& text, const QString& caption,
@@ -58,7 +88,11 @@ MessageAnswer QtDesktop::MessageBox(QWidget* owner, const QString& text, const Q
 std::optional<FileDialogChoice> QtDesktop::RunFileDialog(QWidget* owner,
                                                          FileDialogRequest& request, bool save)
 {
-    QFileDialog dialog(owner, request.title, request.initialDirectory);
+    // Without an initial directory the chooser opens in the current one, not
+    // in the one Qt's chooser visited last (which it keeps across sessions).
+    const QString directory =
+        request.initialDirectory.isEmpty() ? QDir::currentPath() : request.initialDirectory;
+    QFileDialog dialog(owner, request.title, directory);
     // Qt's own chooser matches the patterns without regard to letter case, so
     // "*.qrv" also lists files named *.QRV copied from other systems.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -69,13 +103,17 @@ std::optional<FileDialogChoice> QtDesktop::RunFileDialog(QWidget* owner,
     if (!request.defaultExtension.isEmpty())
         dialog.setDefaultSuffix(request.defaultExtension);
     if (!request.filters.isEmpty()) {
+    // The chooser keeps its filters with each run of blanks made one
+    // ("Text file data    (*.txt)" becomes "Text file data (*.txt)"), so they
+    // are told apart by their place in its own list.
         dialog.setNameFilters(request.filters);
         const int index = request.filterIndex;
-        if (index >= 1 && index <= request.filters.size())
-            dialog.selectNameFilter(request.filters.at(index - 1));
+        const QStringList filters = dialog.nameFilters();
+        if (index >= 1 && index <= filters.size())
+            dialog.selectNameFilter(filters.at(index - 1));
     }
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    const qsizetype shown = request.filters.indexOf(dialog.selectedNameFilter());
+    const qsizetype shown = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
     if (shown >= 0)
         request.filterIndex = int(shown) + 1;
     if (!accepted)
@@ -113,11 +151,14 @@ std::optional<QColor> QtDesktop::ChooseColor(QWidget* owner, QColor initial,
 
 std::optional<QFont> QtDesktop::ChooseFont(QWidget* owner, const QFont& initial)
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, owner);
-    if (!ok)
+    QFontDialog dialog(initial, owner);
+    // A face the system lacks opens as a substitute; the chooser's own
+    // defaults (a style, a size in points) differ from `initial` too. Only
+    // what the operator changes from what was shown counts.
+    const QFont shown = dialog.currentFont();
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return font;
+    return ChangedByOperator(initial, shown, dialog.selectedFont());
 }
 
 std::unique_ptr<QPrinter> QtDesktop::PrintDialog(QWidget* owner)
@@ -125,28 +166,35 @@ std::unique_ptr<QPrinter> QtDesktop::PrintDialog(QWidget* owner)
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     // The printer and the settings chosen last are offered again.
     if (lastChoice_) {
-        printer->setPrinterName(lastChoice_->printerName);
+        if (lastChoice_->outputFileName.isEmpty())
+            printer->setPrinterName(lastChoice_->printerName);
+        else
+            printer->setOutputFileName(lastChoice_->outputFileName);
         printer->setPageLayout(lastChoice_->layout);
         printer->setColorMode(lastChoice_->colorMode);
         printer->setCopyCount(lastChoice_->copies);
     }
     QPrintDialog dialog(printer.get(), owner);
-    // The report is one page: no page numbers and no printing to a file, but
-    // the choice of printing the curve alone.
+    // The report is one page: no page numbers, but the choice of printing
+    // the curve alone. A PDF file is offered as target, so that a machine
+    // without a printer can make the report.
     dialog.setOptions(QAbstractPrintDialog::PrintSelection | QAbstractPrintDialog::PrintShowPageSize |
-                      QAbstractPrintDialog::PrintCollateCopies);
+                      QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintToFile);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
-    lastChoice_ = PrinterChoice{printer->printerName(), printer->pageLayout(), printer->colorMode(),
-                                printer->copyCount()};
+    const bool toFile = printer->outputFormat() == QPrinter::PdfFormat;
+    lastChoice_ = PrinterChoice{printer->printerName(), toFile ? printer->outputFileName() : QString(),
+                                printer->pageLayout(), printer->colorMode(), printer->copyCount()};
     return printer;
 }
 
-void QtDesktop::WinHelp(QWidget* owner, const QString& helpFile)
+void QtDesktop::WinHelp(QWidget* owner, const QString& helpFile, const QString& section)
 {
-    QPointer<HelpWindow>& window = helpWindows_[helpFile.toUpper()];
+    std::erase_if(helpWindows_, [](const auto& entry) { return entry.second.isNull(); });
+    QWidget* ownerWindow = owner ? owner->window() : nullptr;
+    QPointer<HelpWindow>& window = helpWindows_[{helpFile.toUpper(), ownerWindow}];
     if (!window) {
-        window = new HelpWindow(helpFile, owner);
+        window = new HelpWindow(helpFile, ownerWindow);
         if (!window->HasPage()) {
             delete window;
             MessageBox(owner, QObject::tr("Cannot find the help file %1.").arg(helpFile),
@@ -154,7 +202,7 @@ void QtDesktop::WinHelp(QWidget* owner, const QString& helpFile)
             return;
         }
     }
-    window->ShowIndex();
+    window->ShowSection(section);
     window->show();
     window->raise();
     window->activateWindow();
@@ -163,4 +211,5 @@ void QtDesktop::WinHelp(QWidget* owner, const QString& helpFile)
 int QtDesktop::RunDialog(QDialog& dialog)
 {
     return dialog.exec();
+    const DialogHelpKey helpKey(dialog, *this);
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <map>
+#include <utility>
 
 class HelpWindow;
 
@@ -25,15 +26,18 @@ public:
                                       std::array<QColor, 16>& customColours) override;
     std::optional<QFont> ChooseFont(QWidget* owner, const QFont& initial) override;
     std::unique_ptr<QPrinter> PrintDialog(QWidget* owner) override;
-    void WinHelp(QWidget* owner, const QString& helpFile) override;
+    void WinHelp(QWidget* owner, const QString& helpFile, const QString& section = {}) override;
     int RunDialog(QDialog& dialog) override;
 
 private:
     std::optional<FileDialogChoice> RunFileDialog(QWidget* owner, FileDialogRequest& request,
                                                   bool save);
-    std::map<QString, QPointer<HelpWindow>> helpWindows_;
+    // One help window per help file and owning window: a window owned by
+    // the main window cannot be used while a modal dialog runs.
+    std::map<std::pair<QString, QWidget*>, QPointer<HelpWindow>> helpWindows_;
     struct PrinterChoice {
         QString printerName;
+        QString outputFileName;  // a PDF file chosen as target
         QPageLayout layout;
         QPrinter::ColorMode colorMode;
         int copies;

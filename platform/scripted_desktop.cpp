@@ -1,5 +1,7 @@
 #include "scripted_desktop.h"
 
+#include "dialog_help.h"
+
 #include <QDialog>
 #include <QPrinter>
 
@@ -45,7 +47,7 @@ MessageAnswer ScriptedDesktop::MessageBox(QWidget* owner, const QString& text,
                                           const QString& caption, MessageButtons buttons,
                                           MessageIcon icon)
 {
-    Call call{CallKind::MessageBox, owner, text, caption, buttons, icon, {}, {}};
+    Call call{CallKind::MessageBox, owner, text, caption, buttons, icon, {}, {}, {}};
     calls.push_back(call);
     const MessageAnswer fallback = buttons == MessageButtons::Ok            ? MessageAnswer::Ok
                                    : buttons == MessageButtons::YesNoCancel ? MessageAnswer::Cancel
@@ -56,7 +58,7 @@ MessageAnswer ScriptedDesktop::MessageBox(QWidget* owner, const QString& text,
 std::optional<FileDialogChoice> ScriptedDesktop::AnswerFileDialog(CallKind kind, QWidget* owner,
                                                                   FileDialogRequest& request)
 {
-    calls.push_back(Call{kind, owner, {}, request.title, {}, {}, request, {}});
+    calls.push_back(Call{kind, owner, {}, request.title, {}, {}, request, {}, {}});
     std::optional<FileDialogChoice> choice = TakeFront(fileAnswers);
     if (choice)
         request.filterIndex = choice->filterIndex;
@@ -80,31 +82,32 @@ std::optional<FileDialogChoice> ScriptedDesktop::GetSaveFileName(QWidget* owner,
 std::optional<QColor> ScriptedDesktop::ChooseColor(QWidget* owner, QColor initial,
                                                    std::array<QColor, 16>& /*customColours*/)
 {
-    calls.push_back(Call{CallKind::ChooseColor, owner, initial.name(), {}, {}, {}, {}, {}});
+    calls.push_back(Call{CallKind::ChooseColor, owner, initial.name(), {}, {}, {}, {}, {}, {}});
     return TakeFront(colourAnswers);
 }
 
 std::optional<QFont> ScriptedDesktop::ChooseFont(QWidget* owner, const QFont& initial)
 {
-    calls.push_back(Call{CallKind::ChooseFont, owner, initial.family(), {}, {}, {}, {}, {}});
+    calls.push_back(Call{CallKind::ChooseFont, owner, initial.family(), {}, {}, {}, {}, {}, {}});
     return TakeFront(fontAnswers);
 }
 
 std::unique_ptr<QPrinter> ScriptedDesktop::PrintDialog(QWidget* owner)
 {
-    calls.push_back(Call{CallKind::Print, owner, {}, {}, {}, {}, {}, {}});
+    calls.push_back(Call{CallKind::Print, owner, {}, {}, {}, {}, {}, {}, {}});
     return printerFactory ? printerFactory() : nullptr;
 }
 
-void ScriptedDesktop::WinHelp(QWidget* owner, const QString& helpFile)
+void ScriptedDesktop::WinHelp(QWidget* owner, const QString& helpFile, const QString& section)
 {
-    calls.push_back(Call{CallKind::Help, owner, helpFile, {}, {}, {}, {}, {}});
+    calls.push_back(Call{CallKind::Help, owner, helpFile, {}, {}, {}, {}, {}, section});
 }
 
 int ScriptedDesktop::RunDialog(QDialog& dialog)
 {
     calls.push_back(Call{CallKind::Dialog, dialog.parentWidget(), dialog.windowTitle(), {}, {}, {},
-                         {}, dialog.objectName()});
+                         {}, dialog.objectName(), {}});
+    const DialogHelpKey helpKey(dialog, *this);
     dialog.setResult(QDialog::Rejected);
     if (!dialogSteps.empty()) {
         DialogStep step = std::move(dialogSteps.front());

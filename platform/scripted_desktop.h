@@ -1,7 +1,8 @@
 #pragma once
 // A Desktop for tests: records every call and answers from a script. Running a
 // dialog hands it to the next scripted step, which may type into its edits and
-// press its buttons; the dialog's result code is then returned.
+// press its buttons (or F1, as in a running dialog); the dialog's result code
+// is then returned.
 
 #include "desktop.h"
 
@@ -22,6 +23,7 @@ public:
         MessageIcon icon = MessageIcon::None;
         FileDialogRequest fileRequest;  // for OpenFile and SaveFile
         QString dialogName;             // object name of a dialog run
+        QString section;                // help section anchor
     };
 
     using DialogStep = std::function<void(QDialog&)>;
@@ -53,7 +55,7 @@ public:
                                       std::array<QColor, 16>& customColours) override;
     std::optional<QFont> ChooseFont(QWidget* owner, const QFont& initial) override;
     std::unique_ptr<QPrinter> PrintDialog(QWidget* owner) override;
-    void WinHelp(QWidget* owner, const QString& helpFile) override;
+    void WinHelp(QWidget* owner, const QString& helpFile, const QString& section = {}) override;
     int RunDialog(QDialog& dialog) override;
 
 private:

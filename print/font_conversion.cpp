@@ -1,6 +1,7 @@
 #include "font_conversion.h"
 
 #include "rounding.h"
+#include "text_conversion.h"
 
 #include <QFontMetrics>
 #include <QString>
@@ -36,8 +37,7 @@ int QtWeight(std::int16_t weight)
 
 QString FaceText(const FontDescription& description)
 {
-    const std::string face = description.FaceName.Text();
-    return QString::fromLatin1(face.data(), qsizetype(face.size()));
+    return StoredTextToQString(description.FaceName.Text());
 }
 
 // The largest pixel size of `font` whose cell (ascent + descent) is at most

@@ -2,6 +2,7 @@
 // Windows-1252 and the file name as shown, compared with the same line drawn
 // straight from the expected text.
 
+#include "font_conversion.h"
 #include "report_painter.h"
 
 #include <QImage>
@@ -97,6 +98,14 @@ TEST_F(ReportText, TheFileNameAndStoredTextsAreDrawnAsTheirCharacters)
         // The comparison tells the two readings apart.
         EXPECT_NE(Band(Line(c.line, c.misread), c.line), Band(Line(c.line, c.text), c.line));
     }
+}
+
+// The face name is stored text too.
+TEST(ReportFontFace, TheStoredFaceNameIsDecodedFromWindows1252)
+{
+    FontDescription description = DefaultPageSettings().PrintFont;
+    description.FaceName.SetText("Caf\xE9 \x96 Sans");
+    EXPECT_EQ(FontFromDescription(description).family(), "Café – Sans");
 }
 
 }  // namespace
