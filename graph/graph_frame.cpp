@@ -1,9 +1,14 @@
 #include "graph_frame.h"
 
 #include "partition_lines.h"
+#include "text_conversion.h"
 
+#include <QFontMetrics>
+
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -20,7 +25,52 @@ std::string Padded(std::size_t before, const std::string& text, std::size_t afte
     return label;
 }
 
+bool TextsFit(const QFont& font, std::initializer_list<const std::string*> texts, int width)
+{
+    const QFontMetrics metrics(font);
+    for (const std::string* text : texts) {
+        const QString shown = StoredTextToQString(*text);
+        if (metrics.horizontalAdvance(shown) > width ||
+            metrics.boundingRect(shown).width() > width)
+            return false;
+    }
+    return true;
+}
+
+// Clears a label's box to the window colour, so that the label, in whatever
+// size it is drawn, covers every earlier label of its box.
+void ClearLabelBox(DeviceContext& dc, const GdiRect& box, QColor windowColour)
+{
+    const Pen noPen = CreatePen(PS_NULL, 1, windowColour);
+    const Brush windowBrush = CreateSolidBrush(windowColour);
+    const Pen oldPen = dc.SelectPen(noPen);
+    const Brush oldBrush = dc.SelectBrush(windowBrush);
+    // Without a pen the fill stops one pixel short on the right and bottom.
+    dc.Rectangle(box.left, box.top, box.right + 1, box.bottom + 1);
+    dc.SelectPen(oldPen);
+    dc.SelectBrush(oldBrush);
+}
+
 }  // namespace
+
+QFont LimitLabelFont(const QFont& base, int logPixelsY, const std::string& first,
+                     const std::string& second, int width)
+{
+    if (TextsFit(base, {&first, &second}, width))
+        return base;
+    // In pixel sizes the measure does not depend on the device's resolution.
+    int pixels = base.pixelSize();
+    if (pixels <= 0)
+        pixels = static_cast<int>(std::lround(base.pointSizeF() * logPixelsY / 72.0));
+    QFont font = base;
+    for (--pixels; pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        if (TextsFit(font, {&first, &second}, width))
+            return font;
+    }
+    font.setPixelSize(1);
+    return font;
+}
 
 QColor ToQColor(Colour colour)
 {
@@ -92,16 +142,27 @@ GraphScales DrawGraphFrame(DeviceContext& dc, const GraphFrameInputs& in)
         dc.LineTo(r.Right, y);
     }
 
-    // The padding spaces, drawn on the opaque window-coloured background,
-    // cover what a longer earlier label left in the box.
+    // The labels stand on the opaque window-coloured background, padded with
+    // spaces; each box is cleared first, since a label drawn smaller than
+    // the one before it would not cover it.
+    const GdiRect timeMinBox{r.Left, r.Bottom, r.Left + 60, r.Bottom + 20};
+    const GdiRect timeMaxBox{r.Right - 60, r.Bottom, r.Right, r.Bottom + 20};
+    const GdiRect potentialMinBox{0, r.Bottom - 10, r.Left - 2, r.Bottom + 10};
+    const GdiRect potentialMaxBox{0, r.Top - 10, r.Left - 2, r.Top + 10};
+    for (const GdiRect& box : {timeMinBox, timeMaxBox, potentialMinBox, potentialMaxBox})
+        ClearLabelBox(dc, box, in.WindowColour);
+
     dc.SetBkColor(in.WindowColour);
-    dc.DrawText(Padded(0, in.TimeMinText, 14), GdiRect{r.Left, r.Bottom, r.Left + 60, r.Bottom + 20},
-                DT_LEFT);
-    dc.DrawText(Padded(13, in.TimeMaxText, 0), GdiRect{r.Right - 60, r.Bottom, r.Right, r.Bottom + 20},
-                DT_RIGHT);
-    dc.DrawText(Padded(13, in.PotentialMinText, 0),
-                GdiRect{0, r.Bottom - 10, r.Left - 2, r.Bottom + 10}, DT_RIGHT);
-    dc.DrawText(Padded(13, in.PotentialMaxText, 0), GdiRect{0, r.Top - 10, r.Left - 2, r.Top + 10},
-                DT_RIGHT);
+    const QFont defaultFont = dc.CurrentFont();
+    // The limits of an axis share one font, small enough for both to fit.
+    dc.SelectFont(LimitLabelFont(defaultFont, dc.LogPixelsY(), in.TimeMinText, in.TimeMaxText,
+                                 timeMinBox.right - timeMinBox.left));
+    dc.DrawText(Padded(0, in.TimeMinText, 14), timeMinBox, DT_LEFT);
+    dc.DrawText(Padded(13, in.TimeMaxText, 0), timeMaxBox, DT_RIGHT);
+    dc.SelectFont(LimitLabelFont(defaultFont, dc.LogPixelsY(), in.PotentialMinText,
+                                 in.PotentialMaxText, potentialMaxBox.right - potentialMaxBox.left));
+    dc.DrawText(Padded(13, in.PotentialMinText, 0), potentialMinBox, DT_RIGHT);
+    dc.DrawText(Padded(13, in.PotentialMaxText, 0), potentialMaxBox, DT_RIGHT);
+    dc.SelectFont(defaultFont);
     return scales;
 }

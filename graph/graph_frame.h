@@ -10,6 +10,7 @@
 #include "pixel_mapping.h"
 
 #include <QColor>
+#include <QFont>
 
 #include <string>
 
@@ -35,6 +36,12 @@ struct GraphFrameInputs {
     QColor ButtonFace;   // the desktop's colour of button faces
     QColor WindowColour; // the desktop's window colour, behind the labels
 };
+
+// The font of an axis's two limit labels: `base` when both texts fit `width`
+// pixels in it, else the same face at the largest pixel size at which they
+// do, so that no label is cut. `logPixelsY` is the resolution of the surface.
+QFont LimitLabelFont(const QFont& base, int logPixelsY, const std::string& first,
+                     const std::string& second, int width);
 
 // Computes the scales and draws the frame on `dc` (a context of the whole
 // client area in its default state). Returns the scales to store.

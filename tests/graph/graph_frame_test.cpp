@@ -3,9 +3,12 @@
 
 #include "graph_frame.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -59,9 +62,123 @@ protected:
         return {rows, columns};
     }
 
+    QImage Frame()
+    {
+        QImage image(700, 520, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        ImageSurface surface(image);
+        DeviceContext dc(surface);
+        DrawGraphFrame(dc, inputs);
+        return image;
+    }
+
     GraphFrameInputs inputs;
     GraphScales scales;
 };
+
+// The smallest rectangle around the pixels of `area` that are not white.
+QRect Ink(const QImage& image, const QRect& area)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The ink of `text` drawn whole in `font`, far from any edge. The label's
+// padding spaces are part of the text, since they shift its glyphs by
+// fractions of a pixel.
+QRect InkAlone(const QString& text, const QFont& font)
+{
+    QImage image(600, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.drawText(QPoint(100, 10 + QFontMetrics(font).ascent()), text);
+    }
+    return Ink(image, image.rect());
+}
+
+// Each limit label is drawn whole inside its box, in the context's font
+// when both limits of its axis fit there, otherwise smaller; none is cut at
+// the window's left edge.
+TEST_F(GraphFrame, LimitLabelsAreNeverCut)
+{
+    struct Case {
+        const char* potentialMin;
+        const char* potentialMax;
+        const char* timeMin;
+        const char* timeMax;
+    };
+    const Case cases[] = {
+        {"-1000", "1000.00 mV", "0", "100 s"},
+        {"-1000.00 mV", "1000.00 mV", "0", "26666.67 min"},
+        {"-20.000", "-20.000 V", "-1000.00 ms", "1000.00 ms"},
+        {"-12345678901234.5678", "-1234567890123456 uV", "-1234567890123456789", "1234567890123.4 min"},
+    };
+    // Boxes: potential 0 .. Left - 2 beside the top (70) and bottom (470)
+    // edges; time Left .. Left + 60 and Right - 60 .. Right below the plot.
+    const int dpi = QImage(1, 1, QImage::Format_RGB32).logicalDpiY();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.potentialMax);
+        inputs.PotentialMinText = c.potentialMin;
+        inputs.PotentialMaxText = c.potentialMax;
+        inputs.TimeMinText = c.timeMin;
+        inputs.TimeMaxText = c.timeMax;
+        const QImage image = Frame();
+        const QFont potentialFont =
+            LimitLabelFont(QFont(), dpi, c.potentialMin, c.potentialMax, 68);
+        const QFont timeFont = LimitLabelFont(QFont(), dpi, c.timeMin, c.timeMax, 60);
+        const QString before(13, QLatin1Char(' '));
+        const QString after(14, QLatin1Char(' '));
+        struct Label {
+            QString text;
+            QRect box;
+            const QFont& font;
+            bool rightAligned;
+        };
+        const Label labels[] = {
+            {before + c.potentialMax, QRect(0, 60, 68, 20), potentialFont, true},
+            {before + c.potentialMin, QRect(0, 460, 68, 20), potentialFont, true},
+            {c.timeMin + after, QRect(70, 470, 60, 20), timeFont, false},
+            {before + c.timeMax, QRect(540, 470, 60, 20), timeFont, true},
+        };
+        for (const Label& label : labels) {
+            SCOPED_TRACE(label.text.toStdString());
+            const QRect ink = Ink(image, label.box);
+            ASSERT_FALSE(ink.isEmpty());
+            // Where the text starts in its box, and its ink drawn alone from x = 100.
+            const int start = label.rightAligned
+                                  ? label.box.right() + 1 -
+                                        QFontMetrics(label.font).horizontalAdvance(label.text)
+                                  : label.box.left();
+            const QRect whole = InkAlone(label.text, label.font).translated(start - 100, 0);
+            // Nothing lost on the left; on the right at most what sticks out
+            // of the box (a glyph's shading beyond its advance).
+            EXPECT_EQ(ink.left(), whole.left());
+            EXPECT_EQ(ink.right(), std::min(whole.right(), label.box.right()));
+            EXPECT_EQ(ink.height(), whole.height());
+        }
+        // No ink at the window's left edge.
+        EXPECT_TRUE(Ink(image, QRect(0, 0, 1, 520)).isEmpty());
+    }
+}
+
+TEST_F(GraphFrame, LabelsThatFitKeepTheContextsFont)
+{
+    const QFont base;
+    EXPECT_EQ(LimitLabelFont(base, 96, "-500", "500 mV", 68), base);
+    const QFont smaller = LimitLabelFont(base, 96, "-1", "-1234567890123456 uV", 68);
+    EXPECT_EQ(smaller.family(), base.family());
+    EXPECT_LE(QFontMetrics(smaller).horizontalAdvance("-1234567890123456 uV"), 68);
+    // The largest size that fits: one pixel more does not.
+    QFont larger = smaller;
+    larger.setPixelSize(smaller.pixelSize() + 1);
+    EXPECT_GT(QFontMetrics(larger).horizontalAdvance("-1234567890123456 uV"), 68);
+}
 
 TEST_F(GraphFrame, DrawsTheGridFromTheZeroLinesAndReturnsTheScales)
 {
