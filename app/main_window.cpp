@@ -12,6 +12,7 @@
 #include "program_title.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -77,7 +78,14 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateControls()
 {
-    for (const ControlResource& control : MainControls()) {
+    // The cells take the client area's font; each is made wide enough for
+    // the longest text it shows.
+    const QFontMetrics metrics(client_->font());
+    const auto textWidth = [&metrics](std::string_view text) {
+        const QString shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
+        return std::max(metrics.horizontalAdvance(shown), metrics.boundingRect(shown).width());
+    };
+    for (const ControlResource& control : FitMainControls(textWidth)) {
         const QRect geometry(control.x, control.y, control.width, control.height);
         switch (control.kind) {
         case ControlResource::Kind::Frame: {

@@ -4,13 +4,18 @@
 #include "command_ids.h"
 #include "command_menu.h"
 #include "fake_modules.h"
+#include "main_controls.h"
 #include "main_window.h"
+#include "mouse_tools.h"
 #include "scripted_desktop.h"
+#include "slope_fit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,6 +48,16 @@ protected:
     FakeModules modules;
     ScriptedDesktop desktop;
 };
+
+// The five black frames of the status strip, in creation order.
+std::vector<QRect> StatusFrames(MainWindow& window)
+{
+    std::vector<QRect> frames;
+    for (QFrame* frame : window.Client().findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!qobject_cast<QLabel*>(frame) && frame->frameShape() == QFrame::Box)
+            frames.push_back(frame->geometry());
+    return frames;
+}
 
 // Texts of one popup, separators as "-".
 std::vector<std::string> PopupTexts(QMenu* popup)
@@ -115,23 +130,99 @@ TEST_F(MainWindowTest, ControlsHaveTheirTextsAndGeometry)
         // Alt+letter stays with the menu bar.
         EXPECT_TRUE(button->shortcut().isEmpty());
     }
+    // The resource's geometry; a cell may be wider (and the strip right of
+    // it moved) where the font needs it.
     const Expected cells[] = {
         {901, "", {10, 3, 75, 18}},  {902, "", {100, 3, 65, 18}}, {903, "", {180, 3, 65, 18}},
         {904, "", {260, 3, 45, 18}}, {905, "", {320, 1, 310, 18}},
     };
-    for (const Expected& e : cells) {
+    const QRect frameGeometry[] = {{-1, -1, 92, 24}, {90, -1, 81, 24}, {170, -1, 81, 24},
+                                   {250, -1, 61, 24}, {310, -1, 900, 24}};
+    const std::vector<QRect> frames = StatusFrames(window);
+    ASSERT_EQ(frames.size(), 5u);
+    int moved = 0;
+    for (std::size_t k = 0; k < 5; ++k) {
+        const Expected& e = cells[k];
         SCOPED_TRACE(e.id);
         QLabel* cell = window.StatusCell(e.id);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->text(), e.text);
-        EXPECT_EQ(cell->geometry(), e.geometry);
+        const int grown = cell->width() - e.geometry.width();
+        EXPECT_GE(grown, 0);
+        EXPECT_EQ(cell->geometry(), e.geometry.adjusted(moved, 0, moved + grown, 0));
+        EXPECT_EQ(frames[k], frameGeometry[k].adjusted(moved, 0, moved + grown, 0));
+        moved += grown;
     }
-    std::vector<QRect> frames;
-    for (QFrame* frame : window.Client().findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!qobject_cast<QLabel*>(frame) && frame->frameShape() == QFrame::Box)
-            frames.push_back(frame->geometry());
-    EXPECT_EQ(frames, (std::vector<QRect>{{-1, -1, 92, 24}, {90, -1, 81, 24}, {170, -1, 81, 24},
-                                          {250, -1, 61, 24}, {310, -1, 900, 24}}));
+}
+
+// Every status text that the formatting code gives for values the cells
+// show fits its cell in the cell's font, with the cell inside its frame.
+TEST_F(MainWindowTest, StatusCellsHoldTheirLongestTexts)
+{
+    MainWindow window(modules.Modules(), desktop);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    struct Reading {
+        int cell;
+        const char* axisMin;
+        const char* axisMax;
+        long double value;  // seconds or volts
+    };
+    const Reading readings[] = {
+        // A run's last sample at 16000 periods of 100 s on the default axis.
+        {902, "0", "100 s", 1600000},
+        {902, "0", "999.9 min", -9999.9L * 60},
+        {902, "0", "0.5 min", -9.9999L * 60},
+        {902, "0", "9999 ms", 99.999L},
+        // A reading of a range wider than the axis, as a 1 V range on +-500 mV.
+        {903, "-500", "500 mV", -1.0L},
+        {903, "-999", "999 mV", -9.9999L},
+        {903, "-0.5", "0.5 V", -9.9999L},
+        {903, "-500", "500 uV", -0.0099999L},
+        {903, "-5", "5 kV", -88.888L},
+        // A corrected sample's potential, which lies inside the axis.
+        {904, "-500", "500 mV", -0.2946L},
+        {904, "-999", "999 mV", -0.9999L},
+        {904, "-1000.00", "1000.00 mV", -1.0L},
+    };
+    std::vector<std::pair<int, std::string>> texts;
+    for (const Reading& r : readings) {
+        AxisRange axis;
+        const AxisTexts axisTexts = AxisTexts::From(r.axisMin, r.axisMax);
+        ASSERT_TRUE(r.cell == 902 ? ParseTimeRange(axisTexts, axis) : ParsePotentialRange(axisTexts, axis))
+            << r.axisMax;
+        texts.emplace_back(r.cell, AxisValueText(r.value, axis));
+    }
+    for (const char* state : {"Measuring", "   Pause", "  Loading", "   Saving", "  Writting", "  Printing"})
+        texts.emplace_back(901, state);
+    texts.emplace_back(904, "16000");
+    texts.emplace_back(905, FormatSlopeResult(SlopeFit{-88.888L, -20.0L, 1600000}));
+
+    const std::vector<QRect> frames = StatusFrames(window);
+    ASSERT_EQ(frames.size(), 5u);
+    for (const auto& [id, text] : texts) {
+        SCOPED_TRACE(text);
+        QLabel* cell = window.StatusCell(id);
+        const QFontMetrics metrics(cell->font());
+        const QString shown = QString::fromLatin1(text);
+        EXPECT_GE(cell->width(), metrics.horizontalAdvance(shown) + kStatusTextMargin);
+        EXPECT_GE(cell->width(), metrics.boundingRect(shown).width() + kStatusTextMargin);
+        // Inside the frame's lines.
+        const QRect frame = frames[std::size_t(id - 901)];
+        EXPECT_GT(cell->x(), frame.left());
+        EXPECT_LT(cell->geometry().right(), frame.right());
+        // And on the screen: the text leaves the cell's last column clear.
+        window.SetCellText(id, text);
+        if (id == 905)
+            cell->setText(shown);  // the slope result is not cut to 20
+        const QImage picture = cell->grab().toImage();
+        const int last = picture.width() - 1;
+        const QRgb background = picture.pixel(last, 0);
+        for (int y = 0; y < picture.height(); ++y)
+            EXPECT_EQ(picture.pixel(last, y), background) << y;
+        cell->clear();
+    }
 }
 
 TEST_F(MainWindowTest, StatusCellTextsAreCutToTwentyCharacters)
