@@ -30,7 +30,9 @@ SimulatedInstrument::SimulatedInstrument(const SimulatedModuleOptions& options)
     : electrode_(options.seed),
       noiseSource_(options.seed),
       conversionTime_(options.conversionTime),
-      origin_(std::chrono::steady_clock::now())
+      clock_(options.clock),
+      origin_(Now()),
+      electrodeOrigin_(origin_)
 {
     using namespace std::chrono;
     clockStart_ = options.clockStart
@@ -66,7 +68,7 @@ double SimulatedInstrument::InputPotential(std::uint8_t input) const
         return 0.0;
     case 2:
         switch (source_) {
-        case ElectrodeInputSource::Electrode: return electrode_.PotentialAt(Seconds());
+        case ElectrodeInputSource::Electrode: return electrode_.PotentialAt(ElectrodeSeconds());
         case ElectrodeInputSource::Shorted: return 0.0;
         case ElectrodeInputSource::Output: return output_;
         }
@@ -102,14 +104,29 @@ void SimulatedInstrument::SetOutput(long double volts)
     output_ = Quantise(static_cast<double>(volts), kMeasuringRanges[outputRange_].fullScale);
 }
 
+void SimulatedInstrument::StartElectrode()
+{
+    electrodeOrigin_ = Now();
+}
+
+SteadyTime SimulatedInstrument::Now() const
+{
+    return clock_ ? clock_() : std::chrono::steady_clock::now();
+}
+
 std::int32_t SimulatedInstrument::Milliseconds() const
 {
     using namespace std::chrono;
-    const auto elapsed = duration_cast<milliseconds>(steady_clock::now() - origin_).count();
+    const auto elapsed = duration_cast<milliseconds>(Now() - origin_).count();
     return WrapMilliseconds(clockStart_ + elapsed);
 }
 
 double SimulatedInstrument::Seconds() const
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - origin_).count();
+    return std::chrono::duration<double>(Now() - origin_).count();
+}
+
+double SimulatedInstrument::ElectrodeSeconds() const
+{
+    return std::chrono::duration<double>(Now() - electrodeOrigin_).count();
 }

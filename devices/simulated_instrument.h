@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -27,6 +28,11 @@ struct SimulatedModuleOptions {
     std::optional<std::int32_t> clockStart;
     // Time one conversion takes: 50 us, a 20 kHz converter.
     std::chrono::nanoseconds conversionTime = std::chrono::microseconds(50);
+    // Where the modules read the time (the BEXAN count and the time of the
+    // signals); empty: the steady clock. A test may hand in a clock of its
+    // own that it moves on, never back. Conversions and BEXAN waits take
+    // their time on the steady clock all the same.
+    std::function<SteadyTime()> clock;
 };
 
 // What the potential-control module connects to the electrode input.
@@ -69,18 +75,27 @@ public:
     // Potential-control module's switching of the electrode input.
     void Connect(ElectrodeInputSource source) { source_ = source; }
     ElectrodeInputSource Source() const { return source_; }
+    // The cell is set up for a new experiment: the electrode curve starts
+    // again from its time 0.
+    void StartElectrode();
 
-    // Clock: the wrapped millisecond counter, and seconds since construction
-    // (the time of the electrode curve).
+    // Clock: the wrapped millisecond counter, seconds since construction,
+    // and the time of the electrode curve (seconds since the cell was last
+    // set up, or since construction).
     std::int32_t Milliseconds() const;
     double Seconds() const;
+    double ElectrodeSeconds() const;
 
 private:
+    SteadyTime Now() const;
+
     ElectrodeSignalModel electrode_;
     std::mt19937_64 noiseSource_;
     std::normal_distribution<double> noise_{0.0, kNoiseVolts};
     std::chrono::nanoseconds conversionTime_;
+    std::function<SteadyTime()> clock_;
     SteadyTime origin_;
+    SteadyTime electrodeOrigin_;
     std::int64_t clockStart_;
 
     // Each converter range reads gain * input + offset.

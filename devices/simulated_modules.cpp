@@ -126,6 +126,7 @@ void SimulatedKlos::KlosCalApplyStep()
 void SimulatedKlos::KlosRunStepA()
 {
     ConnectElectrode();
+    instrument_.StartElectrode();
 }
 
 void SimulatedKlos::KlosRunStepB()

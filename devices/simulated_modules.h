@@ -58,6 +58,10 @@ private:
 // electrode input is connected to, and KlosCalApplyStep switches it (input
 // shorted, or the output module). Any run step connects the electrode again;
 // KlosReset returns to the idle state, also with the electrode connected.
+// The first step of the run set-up (KlosRunStepA) sets the cell up for a new
+// experiment: the electrode curve starts again, so every run (and every
+// monitoring started from idle) begins before the step of the curve. A run
+// resumed after a pause makes no set-up and goes on along the curve.
 class SimulatedKlos : public KlosModule {
 public:
     static constexpr int kCalibrationMode = 2;

@@ -349,3 +349,57 @@ TEST(RunUnderDialogs, TicksKeepArrivingWhileAModalDialogIsOpen)
 }
 
 }  // namespace
+
+#include "scratch_directory.h"
+#include "simulated_modules.h"
+
+#include <chrono>
+
+namespace {
+
+// The simulated electrode's curve starts when a run is set up, not when the
+// modules were made: a run begins before the curve's step (near -0.4 V),
+// however long after the start of the program.
+TEST(RunOnSimulatedModules, EachFreshRunBeginsBeforeTheElectrodesStep)
+{
+    using namespace std::chrono_literals;
+    ScratchDirectory scratch;
+    std::chrono::milliseconds ahead{0};
+    SimulatedModuleOptions options;
+    options.claimDirectory = scratch.Path();
+    options.clock = [&ahead] { return std::chrono::steady_clock::now() + ahead; };
+    SimulatedModuleSet modules(options);
+    ScriptedDesktop desktop;
+    desktop.messageAnswers = {MessageAnswer::No, MessageAnswer::No};
+    MainWindow window(modules.Modules(), desktop);
+    const auto potentialAt = [&](std::chrono::milliseconds when) {
+        ahead = when;
+        window.OnTimerTick();
+        return double(window.Acquisition().CurrentPotential.Value());
+    };
+
+    ahead = 70s;
+    window.Dispatch(CM_RUN);
+    for (const auto when : {70s, 71s, 72s, 73s})
+        EXPECT_NEAR(potentialAt(when), -0.4, 0.1) << "fresh run, " << when.count() << " s";
+
+    // A pause does not start the curve again: 200 s later it is past the step.
+    window.Dispatch(CM_PAUSE);
+    ahead = 273s;
+    window.Dispatch(CM_RUN);
+    EXPECT_GT(potentialAt(274s), 0.1) << "resumed";
+    EXPECT_NEAR(double(window.Acquisition().SampleTime.Value()), 4.0, 0.5);
+
+    // Nor does Stop.
+    ahead = 300s;
+    window.Dispatch(CM_STOP);
+    EXPECT_GT(modules.Instrument().ElectrodeSeconds(), 200.0);
+    window.Dispatch(CM_PAUSE);  // monitoring sets the modules up too
+    EXPECT_NEAR(potentialAt(301s), -0.4, 0.1) << "monitoring";
+    ahead = 400s;
+    window.Dispatch(CM_RUN);  // from monitoring: set up again
+    EXPECT_NEAR(potentialAt(401s), -0.4, 0.1) << "run from monitoring";
+    window.Dispatch(CM_STOP);
+}
+
+}  // namespace

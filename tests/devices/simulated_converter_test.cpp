@@ -71,13 +71,56 @@ TEST_F(SimulatedConverter, ElectrodeInputFollowsTheElectrodeCurve)
 {
     const ElectrodeSignalModel model(kSeed);
     viro.ViroSelect(SimulatedInstrument::kElectrodeInput, 4);
-    const double t0 = set.Instrument().Seconds();
+    const double t0 = set.Instrument().ElectrodeSeconds();
     const long double mean = Mean(200);
-    const double t1 = set.Instrument().Seconds();
+    const double t1 = set.Instrument().ElectrodeSeconds();
     const double expected = model.PotentialAt((t0 + t1) / 2);
     // Within the range error (about 1.5 mV here), noise and the curve's
     // change during the averaging.
     EXPECT_NEAR(mean, expected, 0.005);
+}
+
+TEST(SimulatedElectrode, ItsCurveStartsAgainAtTheFirstStepOfTheRunSetUp)
+{
+    using namespace std::chrono_literals;
+    ScratchDirectory dir;
+    SimulatedModuleOptions options = OptionsIn(dir, 5);
+    SteadyTime now = std::chrono::steady_clock::now();
+    options.clock = [&now] { return now; };
+    SimulatedModuleSet set(options);
+    ModuleSet m = set.Modules();
+    const ElectrodeSignalModel model(5);
+    const auto electrodeNow = [&] {
+        m.viro->ViroSelect(SimulatedInstrument::kElectrodeInput, 4);
+        long double sum = 0;
+        for (int i = 0; i < 200; ++i) {
+            m.viro->ViroConvert();
+            sum += m.viro->ViroResult().Value();
+        }
+        return sum / 200;
+    };
+    const std::int32_t startCount = m.bexan->BexanMilliseconds();
+
+    now += 70s;
+    EXPECT_EQ(set.Instrument().ElectrodeSeconds(), 70.0);
+    EXPECT_NEAR(electrodeNow(), model.PotentialAt(70.0), 0.005);
+    m.klos->KlosRunStepA();
+    EXPECT_EQ(set.Instrument().ElectrodeSeconds(), 0.0);
+    EXPECT_NEAR(electrodeNow(), model.PotentialAt(0.0), 0.005);
+    // The clock of the timer module runs on.
+    EXPECT_EQ(m.bexan->BexanMilliseconds() - startCount, 70000);
+
+    // Neither the other run steps nor the calibration's switching start it again.
+    now += 20s;
+    m.klos->KlosRunStepB();
+    m.klos->KlosRunStepC();
+    m.klos->KlosReset();
+    m.klos->KlosSetMode(2);
+    m.klos->KlosCalZeroStep();
+    m.klos->KlosCalApplyStep();
+    m.klos->KlosReset();
+    EXPECT_EQ(set.Instrument().ElectrodeSeconds(), 20.0);
+    EXPECT_NEAR(electrodeNow(), model.PotentialAt(20.0), 0.005);
 }
 
 TEST_F(SimulatedConverter, GroundReadsItsRangeOffset)
