@@ -5,14 +5,13 @@
 
 #include <QColorDialog>
 #include <QDialog>
-#include <QFileDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
-QtDesktop::QtDesktop() = default;
 namespace {
 
 // `initial` with what the operator changed in the font chooser, which
@@ -41,6 +40,7 @@ QFont ChangedByOperator(const QFont& initial, const QFont& shown, const QFont& c
 
 }  // namespace
 
+QtDesktop::QtDesktop() = default;
 QtDesktop::~QtDesktop() = default;
 
 MessageAnswer QtDesktop::MessageBox(QWidget* owner, const QString& text, const QString& caption,
@@ -102,13 +102,13 @@ std::optional<FileDialogChoice> QtDesktop::RunFileDialog(QWidget* owner,
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.askBeforeOverwrite);
     if (!request.defaultExtension.isEmpty())
         dialog.setDefaultSuffix(request.defaultExtension);
-    if (!request.filters.isEmpty()) {
     // The chooser keeps its filters with each run of blanks made one
     // ("Text file data    (*.txt)" becomes "Text file data (*.txt)"), so they
     // are told apart by their place in its own list.
+    if (!request.filters.isEmpty()) {
         dialog.setNameFilters(request.filters);
-        const int index = request.filterIndex;
         const QStringList filters = dialog.nameFilters();
+        const int index = request.filterIndex;
         if (index >= 1 && index <= filters.size())
             dialog.selectNameFilter(filters.at(index - 1));
     }
@@ -210,6 +210,6 @@ void QtDesktop::WinHelp(QWidget* owner, const QString& helpFile, const QString& 
 
 int QtDesktop::RunDialog(QDialog& dialog)
 {
-    return dialog.exec();
     const DialogHelpKey helpKey(dialog, *this);
+    return dialog.exec();
 }
