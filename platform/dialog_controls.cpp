@@ -3,8 +3,10 @@
 #include "desktop.h"
 #include "text_conversion.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,6 +24,30 @@ QPushButton* AddOkCancelRow(QDialog& dialog, QBoxLayout& layout)
     row->addWidget(cancel);
     layout.addLayout(row);
     return ok;
+}
+
+namespace {
+
+// The window icon and the close, maximise and minimise buttons of a title bar.
+constexpr int kTitleBarRoom = 96;
+
+}  // namespace
+
+int TitleBarWidth(const QString& title)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoom;
+}
+
+void FitDialogToTitle(QDialog& dialog)
+{
+    const int width = TitleBarWidth(dialog.windowTitle());
+    // A dialog of fixed size grows as a whole.
+    if (dialog.maximumWidth() < width)
+        dialog.setMaximumWidth(width);
+    if (dialog.minimumWidth() < width)
+        dialog.setMinimumWidth(width);
 }
 
 QLineEdit* MakeEntryEdit(QDialog& dialog, int id, int maxLength)

@@ -12,11 +12,19 @@ class QBoxLayout;
 class QDialog;
 class QLineEdit;
 class QPushButton;
+class QString;
 
 // A row with "&OK" (id 1, the default button) and "&Cancel" (id 2, which
 // rejects the dialog), added to `layout`. What OK does is for the caller to
 // connect, since most dialogs check their entries first.
 QPushButton* AddOkCancelRow(QDialog& dialog, QBoxLayout& layout);
+
+// Makes `dialog` at least as wide as its title bar needs to show the whole
+// caption: the caption in the title-bar font, in bold as most window
+// managers draw it, and room for the window icon and the title-bar buttons.
+// Applied to every dialog the desktop runs.
+void FitDialogToTitle(QDialog& dialog);
+int TitleBarWidth(const QString& title);
 
 // An empty edit with control id `id` that takes at most `maxLength` characters.
 QLineEdit* MakeEntryEdit(QDialog& dialog, int id, int maxLength);

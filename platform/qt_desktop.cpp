@@ -1,5 +1,6 @@
 #include "qt_desktop.h"
 
+#include "dialog_controls.h"
 #include "dialog_help.h"
 #include "help_window.h"
 
@@ -210,6 +211,7 @@ void QtDesktop::WinHelp(QWidget* owner, const QString& helpFile, const QString& 
 
 int QtDesktop::RunDialog(QDialog& dialog)
 {
+    FitDialogToTitle(dialog);
     const DialogHelpKey helpKey(dialog, *this);
     return dialog.exec();
 }

@@ -1,5 +1,6 @@
 #include "scripted_desktop.h"
 
+#include "dialog_controls.h"
 #include "dialog_help.h"
 
 #include <QDialog>
@@ -105,6 +106,7 @@ void ScriptedDesktop::WinHelp(QWidget* owner, const QString& helpFile, const QSt
 
 int ScriptedDesktop::RunDialog(QDialog& dialog)
 {
+    FitDialogToTitle(dialog);
     calls.push_back(Call{CallKind::Dialog, dialog.parentWidget(), dialog.windowTitle(), {}, {}, {},
                          {}, dialog.objectName(), {}});
     const DialogHelpKey helpKey(dialog, *this);
