@@ -8,13 +8,16 @@
 
 bool ClickActivationRule::Activated(std::int64_t nowMs, bool buttonDown)
 {
-    const bool pressedJustBefore =
-        pressWhileInactiveAt_ >= 0 && nowMs - pressWhileInactiveAt_ <= kWindowMs;
-    pressWhileInactiveAt_ = -1;
-    if (buttonDown || pressedJustBefore) {
-        activatedAt_ = -1;
+    // The press reported on the inactive window was this activation's click
+    // (a button still down means the same press).
+    const bool clickReported =
+        reportedPressAt_ >= 0 && (buttonDown || nowMs - reportedPressAt_ <= kWindowMs);
+    reportedPressAt_ = -1;
+    activatedAt_ = -1;
+    if (clickReported)
+        return false;
+    if (buttonDown)
         return true;
-    }
     activatedAt_ = nowMs;
     return false;
 }
@@ -22,8 +25,12 @@ bool ClickActivationRule::Activated(std::int64_t nowMs, bool buttonDown)
 bool ClickActivationRule::ButtonPressed(std::int64_t nowMs, bool windowActive)
 {
     if (!windowActive) {
-        pressWhileInactiveAt_ = nowMs;
-        return false;
+        // Only the first press: the window stays inactive until the
+        // activation arrives, and further presses are ordinary clicks.
+        if (reportedPressAt_ >= 0)
+            return false;
+        reportedPressAt_ = nowMs;
+        return true;
     }
     const bool completes = activatedAt_ >= 0 && nowMs - activatedAt_ <= kWindowMs;
     activatedAt_ = -1;
@@ -32,7 +39,7 @@ bool ClickActivationRule::ButtonPressed(std::int64_t nowMs, bool windowActive)
 
 void ClickActivationRule::Reset()
 {
-    pressWhileInactiveAt_ = -1;
+    reportedPressAt_ = -1;
     activatedAt_ = -1;
 }
 

@@ -363,6 +363,49 @@ TEST_F(MouseToolsTest, DoubleClickBesideAnAxisOpensItsDialog)
     EXPECT_EQ(desktop.CallsOf(CallKind::Dialog).size(), 2u);
 }
 
+// The click that activates the window repaints the graph before it marks
+// its sample, whether the press reaches the window before the activation
+// (no window manager) or after it: the cross and the readout stay.
+TEST_F(MouseToolsTest, TheClickThatActivatesTheWindowKeepsItsCrossAndReadout)
+{
+    QWidget other;
+    other.show();
+    for (bool pressFirst : {true, false}) {
+        SCOPED_TRACE(pressFirst);
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        ASSERT_FALSE(window.isActiveWindow());
+        // A dot that only a repaint removes.
+        window.Client().Surface().setPixel(500, 300, qRgb(0, 0, 255));
+
+        const QPoint at(X(46), 300);  // nearest to the sample at 45 s
+        if (pressFirst) {
+            // The button stays down until the activation has been handled.
+            QTest::mousePress(&window.Client(), Qt::LeftButton, Qt::NoModifier, at);
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            QTest::mouseRelease(&window.Client(), Qt::LeftButton, Qt::NoModifier, at);
+            EXPECT_EQ(Pixel(500, 300), kBackground);  // the activation repainted
+        } else {
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            Click(at.x(), at.y());
+        }
+        QApplication::processEvents();
+
+        EXPECT_TRUE(graph.FirstMarkShown);
+        EXPECT_EQ(graph.FirstSampleIndex, 4);
+        EXPECT_EQ(Cell(902), "45.0 s");
+        EXPECT_EQ(Cell(903), "0.450 V");
+        EXPECT_EQ(Cell(904), "4");
+        // The picture of a repaint followed by the click.
+        const QImage seen = Picture();
+        window.RepaintGraph();
+        window.OnLeftButtonDown(at, Qt::NoModifier);
+        EXPECT_EQ(seen, Picture());
+    }
+}
+
 TEST_F(MouseToolsTest, DoubleClickThroughTheWindowSystemReachesTheHandler)
 {
     QTest::mouseDClick(&window.Client(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 480));
