@@ -8,12 +8,55 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace {
+
+bool NamesEqualIgnoringAsciiCase(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        const auto lower = [](char16_t c) { return c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c; };
+        if (lower(x) != lower(y))
+            return false;
+    }
+    return true;
+}
+
+// A chooser for a file that must exist, finding the typed name in any letter
+// case as the program's other files are found (files copied from other
+// systems often carry upper-case names). A name that exists in no spelling
+// still gets Qt's own "File not found".
+class ExistingFileChooser : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (fileMode() == QFileDialog::ExistingFile && files.size() == 1 &&
+            !QFileInfo::exists(files.constFirst())) {
+            const QFileInfo typed(files.constFirst());
+            const QStringList entries =
+                typed.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+            for (const QString& entry : entries) {
+                if (NamesEqualIgnoringAsciiCase(entry, typed.fileName())) {
+                    selectFile(typed.dir().filePath(entry));
+                    break;
+                }
+            }
+        }
+        QFileDialog::accept();
+    }
+};
 
 // `initial` with what the operator changed in the font chooser, which
 // showed `shown` when it opened and returned `chosen`.
@@ -93,7 +136,7 @@ std::optional<FileDialogChoice> QtDesktop::RunFileDialog(QWidget* owner,
     // in the one Qt's chooser visited last (which it keeps across sessions).
     const QString directory =
         request.initialDirectory.isEmpty() ? QDir::currentPath() : request.initialDirectory;
-    QFileDialog dialog(owner, request.title, directory);
+    ExistingFileChooser dialog(owner, request.title, directory);
     // Qt's own chooser matches the patterns without regard to letter case, so
     // "*.qrv" also lists files named *.QRV copied from other systems.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -187,6 +188,36 @@ TEST_F(RealFileDialogs, OpenShowsTheDataFilterAndLoadsTheTypedFile)
 // The chooser's filters by their place, whatever it makes of their texts:
 // the one asked for is shown, the one left shown is reported, for an open
 // and a save chooser alike and also when cancelled.
+TEST_F(RealFileDialogs, OpenFindsTheTypedNameInAnyLetterCaseAndRefusesANameInNone)
+{
+    SampleSeries series;
+    series.Append({R6(1), R6(0.2L)});
+    scratch.Write("OLD.QRV", EncodeDataFile(series, DefaultHeader()));
+    {
+        ModalScript script;
+        script.Then<QFileDialog>([](QFileDialog& dialog) { TypeNameAndConfirm(dialog, "old.qrv"); });
+        window.Dispatch(CM_OPEN);
+        EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_EQ(window.windowTitle(), "Quorvane - [OLD.QRV]");
+    EXPECT_EQ(window.Document().Series.Count(), 1u);
+
+    // A name found in no spelling: the chooser says so and stays open.
+    bool refused = false;
+    ModalScript script;
+    script.Then<QFileDialog>([](QFileDialog& dialog) { TypeNameAndConfirm(dialog, "missing.qrv"); })
+        .Then<QMessageBox>([&refused](QMessageBox& box) {
+            refused = true;
+            box.accept();
+        })
+        .Then<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    window.Dispatch(CM_OPEN);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(window.windowTitle(), "Quorvane");
+    EXPECT_FALSE(fs::exists(scratch.Path() / "missing.qrv"));
+}
+
 TEST_F(RealFileDialogs, BothChoosersShowAndReportTheFilterByItsPlace)
 {
     scratch.Write("table.txt", Bytes("x"));
