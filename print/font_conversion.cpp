@@ -102,8 +102,11 @@ FontDescription UpdatedFontDescription(const FontDescription& original, const QF
     const QFont offered = FontFromDescription(original);
     FontDescription result = original;
 
-    if (chosen.family() != offered.family()) {
-        result.FaceName.SetText(chosen.family().toLatin1().toStdString());
+    // A face whose name the stored text cannot hold (no Windows-1252 name)
+    // could not be found again from the description, so the stored face stays.
+    const StoredTextEncoding face = QStringToStoredText(chosen.family());
+    if (chosen.family() != offered.family() && face) {
+        result.FaceName.SetText(face.Bytes);
         result.PitchAndFamily = 0;
     }
     const int height = FontPixelHeight(chosen, screenDpiY);

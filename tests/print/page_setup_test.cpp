@@ -242,4 +242,16 @@ TEST(FontConversion, WeightZeroMeansNormalAndLongFaceNamesAreCut)
     EXPECT_EQ(UpdatedFontDescription(original, longName, 96).FaceName.Text(), std::string(31, 'F'));
 }
 
+TEST(FontConversion, AChosenFaceNameIsStoredAsWindows1252OrTheStoredFaceStays)
+{
+    const FontDescription original = DefaultPrintFont();
+    QFont accented = FontFromDescription(original);
+    accented.setFamily(QStringLiteral("Schrift \u00D6 \u2013"));
+    EXPECT_EQ(UpdatedFontDescription(original, accented, 96).FaceName.Text(), "Schrift \xD6 \x96");
+
+    QFont unstorable = FontFromDescription(original);
+    unstorable.setFamily(QStringLiteral("\u5B8B\u4F53"));
+    EXPECT_EQ(Bytes(UpdatedFontDescription(original, unstorable, 96)), Bytes(original));
+}
+
 }  // namespace
