@@ -70,8 +70,9 @@ TEST(MainControls, WideTextsGrowTheirCellsAndMoveTheRest)
                       resourceFrames[k].width - resourceCells[k].width);
             EXPECT_EQ(frames[k].y, resourceFrames[k].y);
             // The frames still share their borders.
-            if (k > 0)
+            if (k > 0) {
                 EXPECT_EQ(frames[k].x, frames[k - 1].x + frames[k - 1].width - 1);
+            }
         }
         // The buttons stay where they are.
         const std::vector<ControlResource> buttons = Of(fitted, K::Button);

@@ -126,8 +126,9 @@ TEST(SafeFileWriteTest, AWriteThatFailsHalfWayLeavesTheOldFileIntact)
         EXPECT_FALSE(result);
         EXPECT_EQ(result.Error, "File too large");
         EXPECT_EQ(ReadBytes(path), old);
-        if (c.hardLinked)
+        if (c.hardLinked) {
             EXPECT_EQ(ReadBytes(dir / "twin.ini"), old);
+        }
         EXPECT_EQ(dir.Entries(), entries);
     }
 }
