@@ -1,4 +1,4 @@
-#include "averaging.h"
+#include "acquisition/averaging.h"
 
 AveragedReading AverageReadings(ViroModule& viro, BexanModule& bexan, std::int32_t windowMs)
 {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "modules.h"
-#include "run_clock.h"
+#include "devices/modules.h"
+#include "acquisition/run_clock.h"
 
 struct AveragedReading {
     long double Sum = 0.0L;  // as held between additions: a Real6 value

@@ -1,4 +1,4 @@
-#include "converter_range_demand.h"
+#include "acquisition/converter_range_demand.h"
 
 Real6 ConverterRangeDemand(Real6 maxAbs)
 {

@@ -2,7 +2,7 @@
 // The value the converter range must cover for a potential axis: the axis's
 // larger absolute limit with a 20 % margin.
 
-#include "real6.h"
+#include "core/real6.h"
 
 // maxAbs x 1.2, computed in long double and stored as Real6. A product too
 // large for a Real6 (an axis near the largest storable value) gives the

@@ -1,6 +1,6 @@
-#include "device_test_dialog.h"
+#include "acquisition/device_test_dialog.h"
 
-#include "library_text.h"
+#include "acquisition/library_text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "modules.h"
+#include "devices/modules.h"
 
 class QLabel;
 

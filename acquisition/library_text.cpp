@@ -1,4 +1,4 @@
-#include "library_text.h"
+#include "acquisition/library_text.h"
 
 std::string ShownLibraryText(std::string_view text)
 {

@@ -1,4 +1,4 @@
-#include "run_clock.h"
+#include "acquisition/run_clock.h"
 
 #include <cmath>
 

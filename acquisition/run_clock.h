@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "real6.h"
+#include "core/real6.h"
 
 // The clock's elapsed time from `start` to `now`, counting forwards across
 // the wrap.

@@ -1,4 +1,4 @@
-#include "run_timing.h"
+#include "acquisition/run_timing.h"
 
 #include <cmath>
 #include <limits>

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "real6.h"
-#include "rounding.h"
+#include "core/real6.h"
+#include "core/rounding.h"
 
 // The longest averaging window, whatever the damping and period.
 inline constexpr std::int32_t kMaxAveragingWindow = 2000;

@@ -1,9 +1,9 @@
-#include "value_dialogs.h"
+#include "acquisition/value_dialogs.h"
 
-#include "desktop.h"
-#include "dialog_controls.h"
-#include "fixed_point.h"
-#include "number_syntax.h"
+#include "platform/desktop.h"
+#include "platform/dialog_controls.h"
+#include "units/fixed_point.h"
+#include "units/number_syntax.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "real6.h"
+#include "core/real6.h"
 
 class Desktop;
 class QLineEdit;

@@ -1,7 +1,7 @@
-#include "viro_input_dialog.h"
+#include "acquisition/viro_input_dialog.h"
 
-#include "dialog_controls.h"
-#include "library_text.h"
+#include "platform/dialog_controls.h"
+#include "acquisition/library_text.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "viro_input_list.h"
+#include "acquisition/viro_input_list.h"
 
 class QComboBox;
 

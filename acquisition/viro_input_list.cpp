@@ -1,6 +1,6 @@
-#include "viro_input_list.h"
+#include "acquisition/viro_input_list.h"
 
-#include "library_text.h"
+#include "acquisition/library_text.h"
 
 ViroInputList ReadViroInputList(ViroModule& viro)
 {

@@ -3,7 +3,7 @@
 // from the first to the last, in ascending order, and the mapping between
 // list entries and input numbers.
 
-#include "modules.h"
+#include "devices/modules.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "about_dialog.h"
+#include "app/about_dialog.h"
 
-#include "program_title.h"
+#include "app/program_title.h"
 
 #include <QFrame>
 #include <QGridLayout>

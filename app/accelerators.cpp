@@ -1,6 +1,6 @@
-#include "accelerators.h"
+#include "app/accelerators.h"
 
-#include "command_ids.h"
+#include "app/command_ids.h"
 
 const std::vector<AcceleratorResource>& MainAccelerators()
 {

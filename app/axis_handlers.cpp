@@ -4,9 +4,9 @@
 // Each ends the same way after OK and after Cancel: the header goes into the
 // selected method and the graph is drawn anew.
 
-#include "axis_dialogs.h"
-#include "graph_setup_dialog.h"
-#include "main_window.h"
+#include "graph/axis_dialogs.h"
+#include "graph/graph_setup_dialog.h"
+#include "app/main_window.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The Setup menu's Potential calibration command.
 
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "calibration_dialog.h"
+#include "calibration/calibration_dialog.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,7 +1,7 @@
-#include "command_table.h"
+#include "app/command_table.h"
 
-#include "command_ids.h"
-#include "main_window.h"
+#include "app/command_ids.h"
+#include "app/main_window.h"
 
 const std::vector<CommandRoute>& CommandTable()
 {

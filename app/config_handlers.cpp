@@ -1,10 +1,10 @@
 // The configuration file on the main window: read while the window is built,
 // written by "&Config write".
 
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "config_file.h"
-#include "program_title.h"
+#include "files/config_file.h"
+#include "app/program_title.h"
 
 #include <filesystem>
 #include <system_error>

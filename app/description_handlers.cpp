@@ -1,11 +1,11 @@
 // The Work menu's Description and Measuring info commands.
 
-#include "description_dialog.h"
-#include "main_window.h"
-#include "measuring_parameters.h"
-#include "message_catalogue.h"
-#include "parameters_dialog.h"
-#include "run_timing.h"
+#include "description/description_dialog.h"
+#include "app/main_window.h"
+#include "description/measuring_parameters.h"
+#include "app/message_catalogue.h"
+#include "description/parameters_dialog.h"
+#include "acquisition/run_timing.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 // a file dialog makes the chosen file's directory current, as the open and
 // save dialogs of the program always have.
 
-#include "command_ids.h"
-#include "data_file.h"
-#include "document_files.h"
-#include "file_lookup.h"
-#include "main_window.h"
-#include "message_catalogue.h"
-#include "program_title.h"
-#include "safe_file_write.h"
-#include "text_conversion.h"
-#include "text_export.h"
+#include "app/command_ids.h"
+#include "files/data_file.h"
+#include "files/document_files.h"
+#include "files/file_lookup.h"
+#include "app/main_window.h"
+#include "app/message_catalogue.h"
+#include "app/program_title.h"
+#include "files/safe_file_write.h"
+#include "platform/text_conversion.h"
+#include "files/text_export.h"
 
 #include <QLabel>
 

@@ -2,11 +2,11 @@
 // and the whole-graph repaint, the samples of the curve, the run's drawing
 // context, and the size and activation handlers.
 
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "graph_frame.h"
-#include "sample_plotter.h"
-#include "system_colours.h"
+#include "graph/graph_frame.h"
+#include "graph/sample_plotter.h"
+#include "platform/system_colours.h"
 
 namespace {
 

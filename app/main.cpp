@@ -1,8 +1,8 @@
 // Quorvane: records the potential of an electrode against time.
 
-#include "main_window.h"
-#include "qt_desktop.h"
-#include "simulated_modules.h"
+#include "app/main_window.h"
+#include "platform/qt_desktop.h"
+#include "devices/simulated_modules.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "main_controls.h"
+#include "app/main_controls.h"
 
-#include "command_ids.h"
+#include "app/command_ids.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "main_menu.h"
+#include "app/main_menu.h"
 
-#include "command_ids.h"
-#include "command_menu.h"
+#include "app/command_ids.h"
+#include "platform/command_menu.h"
 
 #include <QString>
 

@@ -1,15 +1,15 @@
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "about_dialog.h"
-#include "accelerators.h"
-#include "click_activation.h"
-#include "command_ids.h"
-#include "command_menu.h"
-#include "command_table.h"
-#include "main_controls.h"
-#include "main_menu.h"
-#include "message_catalogue.h"
-#include "program_title.h"
+#include "app/about_dialog.h"
+#include "app/accelerators.h"
+#include "platform/click_activation.h"
+#include "app/command_ids.h"
+#include "platform/command_menu.h"
+#include "app/command_table.h"
+#include "app/main_controls.h"
+#include "app/main_menu.h"
+#include "app/message_catalogue.h"
+#include "app/program_title.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

@@ -5,10 +5,10 @@
 // window's behaviour can be refined; several live in the files of the
 // subsystems they belong to.
 
-#include "client_area.h"
-#include "desktop.h"
-#include "main_window_state.h"
-#include "modules.h"
+#include "platform/client_area.h"
+#include "platform/desktop.h"
+#include "app/main_window_state.h"
+#include "devices/modules.h"
 
 #include <QMainWindow>
 #include <QTimer>

@@ -2,16 +2,16 @@
 // The state groups of the main window. All program state lives in these,
 // owned by MainWindow for the life of the program.
 
-#include "axis_range.h"
-#include "calibration_record.h"
-#include "config_record.h"
-#include "device_context.h"
-#include "measurement_header.h"
-#include "pixel_mapping.h"
-#include "sample_series.h"
-#include "header_axes.h"
-#include "settings_block.h"
-#include "zoom.h"
+#include "units/axis_range.h"
+#include "calibration/calibration_record.h"
+#include "core/config_record.h"
+#include "platform/device_context.h"
+#include "core/measurement_header.h"
+#include "graph/pixel_mapping.h"
+#include "core/sample_series.h"
+#include "units/header_axes.h"
+#include "core/settings_block.h"
+#include "graph/zoom.h"
 
 #include <cstdint>
 #include <memory>

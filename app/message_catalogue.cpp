@@ -1,4 +1,4 @@
-#include "message_catalogue.h"
+#include "app/message_catalogue.h"
 
 std::optional<CatalogueMessage> CatalogueEntry(int code)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The program's messages, shown by code in a box captioned "Quorvane".
 
-#include "desktop.h"
+#include "platform/desktop.h"
 
 #include <optional>
 

@@ -4,11 +4,11 @@
 // id, so the oldest method is on top; each shows its position from the top
 // as its number.
 
-#include "command_ids.h"
-#include "command_menu.h"
-#include "main_window.h"
-#include "method_dialogs.h"
-#include "text_conversion.h"
+#include "app/command_ids.h"
+#include "platform/command_menu.h"
+#include "app/main_window.h"
+#include "files/method_dialogs.h"
+#include "platform/text_conversion.h"
 
 namespace {
 

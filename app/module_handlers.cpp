@@ -1,14 +1,14 @@
 // Claiming and setting up the measurement modules, the converter input
 // dialog, the module test and the calibration record at start-up.
 
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "calibration_file.h"
-#include "converter_range_demand.h"
-#include "device_test_dialog.h"
-#include "message_catalogue.h"
-#include "program_title.h"
-#include "viro_input_dialog.h"
+#include "calibration/calibration_file.h"
+#include "acquisition/converter_range_demand.h"
+#include "acquisition/device_test_dialog.h"
+#include "app/message_catalogue.h"
+#include "app/program_title.h"
+#include "acquisition/viro_input_dialog.h"
 
 #include <filesystem>
 #include <system_error>

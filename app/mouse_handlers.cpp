@@ -5,14 +5,14 @@
 // Every tool draws through a context of its own, released before it
 // returns; the context a run holds for its live curve stays untouched.
 
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "command_ids.h"
-#include "command_menu.h"
-#include "graph_frame.h"
-#include "mouse_tools.h"
-#include "nearest_sample.h"
-#include "slope_fit.h"
+#include "app/command_ids.h"
+#include "platform/command_menu.h"
+#include "graph/graph_frame.h"
+#include "graph/mouse_tools.h"
+#include "graph/nearest_sample.h"
+#include "graph/slope_fit.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 // The Range menu's Damping and Measurement period commands.
 
-#include "main_window.h"
-#include "run_timing.h"
-#include "value_dialogs.h"
+#include "app/main_window.h"
+#include "acquisition/run_timing.h"
+#include "acquisition/value_dialogs.h"
 
 void MainWindow::UpdateSelectedMethod()
 {

@@ -1,9 +1,9 @@
 // The File menu's Page setup and Print commands.
 
-#include "main_window.h"
-#include "page_setup_dialog.h"
-#include "report_inputs.h"
-#include "text_conversion.h"
+#include "app/main_window.h"
+#include "print/page_setup_dialog.h"
+#include "app/report_inputs.h"
+#include "platform/text_conversion.h"
 
 #include <QGuiApplication>
 #include <QPrinter>

@@ -3,7 +3,7 @@
 // page settings, the axes, the header and the file name as the caption
 // shows it.
 
-#include "report_painter.h"
+#include "print/report_painter.h"
 
 class MainWindow;
 

@@ -6,14 +6,14 @@
 // every 300 ms and average for 200 ms. Menu item 601 is greyed from a fresh
 // start until Stop.
 
-#include "averaging.h"
-#include "command_ids.h"
-#include "command_menu.h"
-#include "date_time_text.h"
-#include "main_window.h"
-#include "program_title.h"
-#include "run_clock.h"
-#include "run_timing.h"
+#include "acquisition/averaging.h"
+#include "app/command_ids.h"
+#include "platform/command_menu.h"
+#include "units/date_time_text.h"
+#include "app/main_window.h"
+#include "app/program_title.h"
+#include "acquisition/run_clock.h"
+#include "acquisition/run_timing.h"
 
 namespace {
 

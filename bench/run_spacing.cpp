@@ -3,10 +3,10 @@
 // window), then the spacing of the stored sample times and the time each
 // tick spends outside its averaging window. Run by hand; prints figures.
 
-#include "main_window.h"
-#include "run_timing.h"
-#include "scripted_desktop.h"
-#include "simulated_modules.h"
+#include "app/main_window.h"
+#include "acquisition/run_timing.h"
+#include "platform/scripted_desktop.h"
+#include "devices/simulated_modules.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,9 +1,9 @@
-#include "calibration_dialog.h"
+#include "calibration/calibration_dialog.h"
 
-#include "calibration_file.h"
-#include "desktop.h"
-#include "dialog_controls.h"
-#include "potential_calibration.h"
+#include "calibration/calibration_file.h"
+#include "platform/desktop.h"
+#include "platform/dialog_controls.h"
+#include "calibration/potential_calibration.h"
 
 #include <QComboBox>
 #include <QGridLayout>

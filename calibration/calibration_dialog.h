@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "calibration_record.h"
-#include "modules.h"
+#include "calibration/calibration_record.h"
+#include "devices/modules.h"
 
 class Desktop;
 class QComboBox;

@@ -1,8 +1,8 @@
-#include "calibration_file.h"
+#include "calibration/calibration_file.h"
 
-#include "byte_io.h"
-#include "file_lookup.h"
-#include "safe_file_write.h"
+#include "core/byte_io.h"
+#include "files/file_lookup.h"
+#include "files/safe_file_write.h"
 
 #include <array>
 #include <fstream>

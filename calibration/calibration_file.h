@@ -3,7 +3,7 @@
 // header. It is looked for in one directory without regard to letter case
 // ("KLOS.CAL" counts) and written back under the name it was found by.
 
-#include "calibration_record.h"
+#include "calibration/calibration_record.h"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
-#include "calibration_record.h"
+#include "calibration/calibration_record.h"
 
-#include "byte_io.h"
+#include "core/byte_io.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 // The values are kept as their stored bytes, so tables the program never
 // changes are written back exactly as they were read.
 
-#include "real6.h"
+#include "core/real6.h"
 
 #include <array>
 #include <cstddef>

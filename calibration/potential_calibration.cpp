@@ -1,7 +1,7 @@
-#include "potential_calibration.h"
+#include "calibration/potential_calibration.h"
 
-#include "fixed_point.h"
-#include "number_syntax.h"
+#include "units/fixed_point.h"
+#include "units/number_syntax.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,8 +4,8 @@
 // and Range mode, the real potential typed by the operator, the measurement
 // of the input and the new zero or gain computed from it.
 
-#include "calibration_record.h"
-#include "modules.h"
+#include "calibration/calibration_record.h"
+#include "devices/modules.h"
 
 #include <cstddef>
 #include <cstdint>

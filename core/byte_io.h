@@ -7,8 +7,8 @@
 // it is a programming error (or a caller that did not check a file's length),
 // never silently undefined.
 
-#include "colour.h"
-#include "real6.h"
+#include "core/colour.h"
+#include "core/real6.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "config_record.h"
+#include "core/config_record.h"
 
-#include "byte_io.h"
+#include "core/byte_io.h"
 
 namespace {
 constexpr std::size_t kMethodsAt = 0;

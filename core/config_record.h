@@ -12,9 +12,9 @@
 // Reading takes the indexes as stored; keeping LastMethod <= 9 and
 // CurrentMethod <= LastMethod is the concern of whoever loads the file.
 
-#include "measurement_header.h"
-#include "settings_block.h"
-#include "text_fields.h"
+#include "core/measurement_header.h"
+#include "core/settings_block.h"
+#include "core/text_fields.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "font_description.h"
+#include "core/font_description.h"
 
-#include "byte_io.h"
+#include "core/byte_io.h"
 
 FontDescription FontDescription::Read(std::span<const std::uint8_t, kSize> image)
 {

@@ -18,7 +18,7 @@
 //   offset 17  byte      PitchAndFamily
 //   offset 18  char[32]  FaceName
 
-#include "text_fields.h"
+#include "core/text_fields.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "graph_settings.h"
+#include "core/graph_settings.h"
 
-#include "byte_io.h"
+#include "core/byte_io.h"
 
 namespace {
 constexpr std::size_t kCustomColorsAt = 16;

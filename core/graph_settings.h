@@ -9,7 +9,7 @@
 //   offset 12  colour          BackgroundColor
 //   offset 16  colour x 16     CustomColors   the colour chooser's custom colours
 
-#include "colour.h"
+#include "core/colour.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "measurement_header.h"
+#include "core/measurement_header.h"
 
-#include "byte_io.h"
+#include "core/byte_io.h"
 
 #include <stdexcept>
 #include <string>

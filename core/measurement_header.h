@@ -16,8 +16,8 @@
 //   offset 726  Real6         Period            seconds
 // The first 640 bytes are the ten description lines, in control order.
 
-#include "real6.h"
-#include "text_fields.h"
+#include "core/real6.h"
+#include "core/text_fields.h"
 
 #include <array>
 #include <cstddef>

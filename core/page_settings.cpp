@@ -1,6 +1,6 @@
-#include "page_settings.h"
+#include "core/page_settings.h"
 
-#include "byte_io.h"
+#include "core/byte_io.h"
 
 namespace {
 constexpr std::size_t kPrintFontAt = 24;

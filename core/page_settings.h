@@ -10,9 +10,9 @@
 //   offset 74  colour    TextColor
 //   offset 78  colour    PrintLineColor
 
-#include "colour.h"
-#include "font_description.h"
-#include "real6.h"
+#include "core/colour.h"
+#include "core/font_description.h"
+#include "core/real6.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "real6.h"
+#include "core/real6.h"
 
 #include <bit>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "sample_point.h"
+#include "core/sample_point.h"
 
-#include "byte_io.h"
+#include "core/byte_io.h"
 
 SamplePoint SamplePoint::Read(std::span<const std::uint8_t, kSize> image)
 {

@@ -5,7 +5,7 @@
 //   offset 0  Real6  Time       seconds since the start of the run, pauses not counted
 //   offset 6  Real6  Potential  electrode potential in volts, after calibration
 
-#include "real6.h"
+#include "core/real6.h"
 
 #include <cstddef>
 #include <cstdint>

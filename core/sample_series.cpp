@@ -1,4 +1,4 @@
-#include "sample_series.h"
+#include "core/sample_series.h"
 
 SampleSeries::SampleSeries(std::size_t capacity) : capacity_(capacity)
 {

@@ -7,7 +7,7 @@
 // 16100 for the extra entry that saving adds for a moment. The points sit in
 // one contiguous block reserved once, because every repaint walks all of them.
 
-#include "sample_point.h"
+#include "core/sample_point.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "settings_block.h"
+#include "core/settings_block.h"
 
-#include "byte_io.h"
+#include "core/byte_io.h"
 
 namespace {
 constexpr std::size_t kElectrodesAt = 0;

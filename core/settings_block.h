@@ -12,10 +12,10 @@
 //   offset 236  byte      ConverterInput     input of the analog-to-digital converter
 //   offset 237  int16     SlopeAnalysis      405 when slope analysis is on, 0 when off
 
-#include "graph_settings.h"
-#include "page_settings.h"
-#include "stored_bool.h"
-#include "text_fields.h"
+#include "core/graph_settings.h"
+#include "core/page_settings.h"
+#include "core/stored_bool.h"
+#include "core/text_fields.h"
 
 #include <array>
 #include <cstddef>

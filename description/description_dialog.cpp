@@ -1,7 +1,7 @@
-#include "description_dialog.h"
+#include "description/description_dialog.h"
 
-#include "dialog_controls.h"
-#include "text_conversion.h"
+#include "platform/dialog_controls.h"
+#include "platform/text_conversion.h"
 
 #include <QGridLayout>
 #include <QLabel>

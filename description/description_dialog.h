@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "measurement_header.h"
+#include "core/measurement_header.h"
 
 class Desktop;
 class QLineEdit;

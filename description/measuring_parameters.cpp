@@ -1,11 +1,11 @@
-#include "measuring_parameters.h"
+#include "description/measuring_parameters.h"
 
-#include "converter_range_demand.h"
-#include "fixed_point.h"
-#include "library_text.h"
-#include "modules.h"
-#include "number_syntax.h"
-#include "run_timing.h"
+#include "acquisition/converter_range_demand.h"
+#include "units/fixed_point.h"
+#include "acquisition/library_text.h"
+#include "devices/modules.h"
+#include "units/number_syntax.h"
+#include "acquisition/run_timing.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "axis_range.h"
-#include "measurement_header.h"
-#include "real6.h"
-#include "text_fields.h"
+#include "units/axis_range.h"
+#include "core/measurement_header.h"
+#include "core/real6.h"
+#include "core/text_fields.h"
 
 class ViroModule;
 

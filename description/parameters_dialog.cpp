@@ -1,7 +1,7 @@
-#include "parameters_dialog.h"
+#include "description/parameters_dialog.h"
 
-#include "dialog_controls.h"
-#include "text_conversion.h"
+#include "platform/dialog_controls.h"
+#include "platform/text_conversion.h"
 
 #include <QGridLayout>
 #include <QLabel>

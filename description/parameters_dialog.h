@@ -11,7 +11,7 @@
 
 #include <array>
 
-#include "measuring_parameters.h"
+#include "description/measuring_parameters.h"
 
 class Desktop;
 class QLineEdit;

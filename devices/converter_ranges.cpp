@@ -1,9 +1,9 @@
-#include "converter_ranges.h"
+#include "devices/converter_ranges.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "real6.h"
+#include "core/real6.h"
 
 std::uint8_t RangeCovering(long double volts)
 {

@@ -1,4 +1,4 @@
-#include "electrode_signal_model.h"
+#include "devices/electrode_signal_model.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "fake_modules.h"
+#include "devices/fake_modules.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "converter_ranges.h"
-#include "millisecond_clock.h"
+#include "devices/converter_ranges.h"
+#include "devices/millisecond_clock.h"
 
 namespace {
 

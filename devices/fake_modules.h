@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "modules.h"
+#include "devices/modules.h"
 
 class FakeModules : public ViroModule, public MeruModule, public KlosModule, public BexanModule {
 public:

@@ -1,4 +1,4 @@
-#include "millisecond_clock.h"
+#include "devices/millisecond_clock.h"
 
 #include <cmath>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "module_claim_file.h"
+#include "devices/module_claim_file.h"
 
 #include <cerrno>
 #include <charconv>

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "real6.h"
+#include "core/real6.h"
 
 // VIRO: the analog-to-digital converter that measures the electrode potential.
 class ViroModule {

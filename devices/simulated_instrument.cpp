@@ -1,9 +1,9 @@
-#include "simulated_instrument.h"
+#include "devices/simulated_instrument.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "converter_ranges.h"
+#include "devices/converter_ranges.h"
 
 namespace {
 

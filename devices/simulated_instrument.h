@@ -13,9 +13,9 @@
 #include <random>
 #include <string>
 
-#include "electrode_signal_model.h"
-#include "millisecond_clock.h"
-#include "module_claim_file.h"
+#include "devices/electrode_signal_model.h"
+#include "devices/millisecond_clock.h"
+#include "devices/module_claim_file.h"
 
 struct SimulatedModuleOptions {
     // Where the VIRO and KLOS claims are kept; copies of the program that

@@ -1,6 +1,6 @@
-#include "simulated_modules.h"
+#include "devices/simulated_modules.h"
 
-#include "converter_ranges.h"
+#include "devices/converter_ranges.h"
 
 namespace {
 

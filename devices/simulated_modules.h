@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "modules.h"
-#include "module_claim_file.h"
-#include "simulated_instrument.h"
+#include "devices/modules.h"
+#include "devices/module_claim_file.h"
+#include "devices/simulated_instrument.h"
 
 class SimulatedViro : public ViroModule {
 public:

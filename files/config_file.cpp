@@ -1,6 +1,6 @@
-#include "config_file.h"
+#include "files/config_file.h"
 
-#include "file_lookup.h"
+#include "files/file_lookup.h"
 
 #include <fcntl.h>
 #include <unistd.h>

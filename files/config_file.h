@@ -3,8 +3,8 @@
 // the current directory at start-up and written by Config write into the
 // directory that was current at start-up.
 
-#include "config_record.h"
-#include "safe_file_write.h"
+#include "core/config_record.h"
+#include "files/safe_file_write.h"
 
 #include <cstdint>
 #include <filesystem>

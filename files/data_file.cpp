@@ -1,6 +1,6 @@
-#include "data_file.h"
+#include "files/data_file.h"
 
-#include "byte_io.h"
+#include "core/byte_io.h"
 
 #include <algorithm>
 

@@ -17,8 +17,8 @@
 #include <span>
 #include <vector>
 
-#include "measurement_header.h"
-#include "sample_series.h"
+#include "core/measurement_header.h"
+#include "core/sample_series.h"
 
 inline constexpr std::uint16_t kSeriesType = 50;
 inline constexpr std::uint16_t kSampleType = 630;

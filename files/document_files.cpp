@@ -1,4 +1,4 @@
-#include "document_files.h"
+#include "files/document_files.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "file_lookup.h"
+#include "files/file_lookup.h"
 
 #include <string>
 #include <system_error>

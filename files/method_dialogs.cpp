@@ -1,7 +1,7 @@
-#include "method_dialogs.h"
+#include "files/method_dialogs.h"
 
-#include "dialog_controls.h"
-#include "text_conversion.h"
+#include "platform/dialog_controls.h"
+#include "platform/text_conversion.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "safe_file_write.h"
+#include "files/safe_file_write.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "text_export.h"
+#include "files/text_export.h"
 
-#include "fixed_point.h"
+#include "units/fixed_point.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "axis_range.h"
-#include "measurement_header.h"
-#include "sample_series.h"
+#include "units/axis_range.h"
+#include "core/measurement_header.h"
+#include "core/sample_series.h"
 
 std::string ExportTextContent(const MeasurementHeader& header, const SampleSeries& series,
                               const AxisRange& timeAxis, const AxisRange& potentialAxis);

@@ -1,8 +1,8 @@
-#include "axis_dialogs.h"
+#include "graph/axis_dialogs.h"
 
-#include "desktop.h"
-#include "dialog_controls.h"
-#include "text_conversion.h"
+#include "platform/desktop.h"
+#include "platform/dialog_controls.h"
+#include "platform/text_conversion.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -5,7 +5,7 @@
 // otherwise a message box of the dialog's own says why and the dialog stays
 // open with the texts as typed.
 
-#include "axis_range.h"
+#include "units/axis_range.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "graph_frame.h"
+#include "graph/graph_frame.h"
 
-#include "partition_lines.h"
-#include "text_conversion.h"
+#include "graph/partition_lines.h"
+#include "platform/text_conversion.h"
 
 #include <QFontMetrics>
 

@@ -3,11 +3,11 @@
 // background colour framed in black, the zero lines, the partition grid and
 // the four limit labels.
 
-#include "axis_range.h"
-#include "colour.h"
-#include "device_context.h"
-#include "graph_settings.h"
-#include "pixel_mapping.h"
+#include "units/axis_range.h"
+#include "core/colour.h"
+#include "platform/device_context.h"
+#include "core/graph_settings.h"
+#include "graph/pixel_mapping.h"
 
 #include <QColor>
 #include <QFont>

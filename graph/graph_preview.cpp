@@ -1,7 +1,7 @@
-#include "graph_preview.h"
+#include "graph/graph_preview.h"
 
-#include "graph_frame.h"
-#include "pixel_mapping.h"
+#include "graph/graph_frame.h"
+#include "graph/pixel_mapping.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -3,8 +3,8 @@
 // colour, three horizontal and three vertical partition lines in the mark
 // style and colour, and about one period of a sine curve in the line colour.
 
-#include "device_context.h"
-#include "graph_settings.h"
+#include "platform/device_context.h"
+#include "core/graph_settings.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,10 +1,10 @@
-#include "graph_setup_dialog.h"
+#include "graph/graph_setup_dialog.h"
 
-#include "desktop.h"
-#include "dialog_controls.h"
-#include "graph_frame.h"
-#include "graph_preview.h"
-#include "graph_setup_entries.h"
+#include "platform/desktop.h"
+#include "platform/dialog_controls.h"
+#include "graph/graph_frame.h"
+#include "graph/graph_preview.h"
+#include "graph/graph_setup_entries.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

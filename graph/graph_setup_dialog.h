@@ -5,7 +5,7 @@
 // the desktop's colour chooser) and a preview of the look chosen. It works on
 // a copy of the graph settings; only OK with a valid count keeps the changes.
 
-#include "graph_settings.h"
+#include "core/graph_settings.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "graph_setup_entries.h"
+#include "graph/graph_setup_entries.h"
 
-#include "gdi_objects.h"
-#include "number_syntax.h"
+#include "platform/gdi_objects.h"
+#include "units/number_syntax.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "mouse_tools.h"
+#include "graph/mouse_tools.h"
 
-#include "sample_plotter.h"
+#include "graph/sample_plotter.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // chooses, what a double click beside or inside the plot means, the
 // cross-shaped marks and the texts shown for a chosen sample.
 
-#include "axis_range.h"
-#include "device_context.h"
-#include "pixel_mapping.h"
+#include "units/axis_range.h"
+#include "platform/device_context.h"
+#include "graph/pixel_mapping.h"
 
 #include <cstddef>
 #include <string>

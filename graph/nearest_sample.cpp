@@ -1,4 +1,4 @@
-#include "nearest_sample.h"
+#include "graph/nearest_sample.h"
 
 #include <algorithm>
 #include <cmath>

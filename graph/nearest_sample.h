@@ -2,9 +2,9 @@
 // The sample under the mouse pointer: the one whose time is nearest to the
 // time under a pixel column. The pointer's height plays no part.
 
-#include "axis_range.h"
-#include "pixel_mapping.h"
-#include "sample_series.h"
+#include "units/axis_range.h"
+#include "graph/pixel_mapping.h"
+#include "core/sample_series.h"
 
 #include <cstddef>
 

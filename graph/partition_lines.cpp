@@ -1,6 +1,6 @@
-#include "partition_lines.h"
+#include "graph/partition_lines.h"
 
-#include "pixel_mapping.h"
+#include "graph/pixel_mapping.h"
 
 std::vector<std::int32_t> PartitionPositions(std::int32_t zero, std::int32_t low,
                                              std::int32_t high, int partitions)

@@ -1,4 +1,4 @@
-#include "pixel_mapping.h"
+#include "graph/pixel_mapping.h"
 
 #include <algorithm>
 #include <cmath>

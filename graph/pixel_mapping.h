@@ -4,9 +4,9 @@
 // volt, and the mapping of a sample to a pixel. Time grows to the right and
 // potential upwards.
 
-#include "axis_range.h"
-#include "real6.h"
-#include "rounding.h"
+#include "units/axis_range.h"
+#include "core/real6.h"
+#include "core/rounding.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "sample_plotter.h"
+#include "graph/sample_plotter.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // to it otherwise, and nothing at all when it lies on or beyond the left or
 // right edge of the plot.
 
-#include "device_context.h"
-#include "pixel_mapping.h"
+#include "platform/device_context.h"
+#include "graph/pixel_mapping.h"
 
 #include <cstdint>
 

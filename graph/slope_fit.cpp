@@ -1,6 +1,6 @@
-#include "slope_fit.h"
+#include "graph/slope_fit.h"
 
-#include "fixed_point.h"
+#include "units/fixed_point.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The slope analysis: a least-squares straight line p = a * t + b through a
 // stretch of the curve, and the text shown for it.
 
-#include "sample_series.h"
+#include "core/sample_series.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "zoom.h"
+#include "graph/zoom.h"
 
 #include <algorithm>
 #include <string>

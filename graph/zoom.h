@@ -3,9 +3,9 @@
 // texts of the axes saved before the first zoom, and the new axis ranges for
 // the band's rectangle.
 
-#include "axis_range.h"
-#include "gdi_objects.h"
-#include "pixel_mapping.h"
+#include "units/axis_range.h"
+#include "platform/gdi_objects.h"
+#include "graph/pixel_mapping.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "click_activation.h"
+#include "platform/click_activation.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

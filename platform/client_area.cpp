@@ -1,6 +1,6 @@
-#include "client_area.h"
+#include "platform/client_area.h"
 
-#include "system_colours.h"
+#include "platform/system_colours.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -3,8 +3,8 @@
 // and the place where the graph is drawn. Window messages that the program
 // handles (size, paint, mouse) are passed on to a ClientAreaHandler.
 
-#include "device_context.h"
-#include "paint_surface.h"
+#include "platform/device_context.h"
+#include "platform/paint_surface.h"
 
 #include <QImage>
 #include <QWidget>

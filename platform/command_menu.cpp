@@ -1,4 +1,4 @@
-#include "command_menu.h"
+#include "platform/command_menu.h"
 
 #include <QAction>
 #include <QMenu>

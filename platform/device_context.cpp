@@ -1,6 +1,6 @@
-#include "device_context.h"
+#include "platform/device_context.h"
 
-#include "text_conversion.h"
+#include "platform/text_conversion.h"
 
 #include <QFontMetrics>
 #include <QPen>

@@ -9,8 +9,8 @@
 // A context may live long (a run keeps one from start to stop) while others
 // draw on the same surface; it holds no painter, only its state.
 
-#include "gdi_objects.h"
-#include "paint_surface.h"
+#include "platform/gdi_objects.h"
+#include "platform/paint_surface.h"
 
 #include <QFont>
 #include <QPoint>

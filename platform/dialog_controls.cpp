@@ -1,7 +1,7 @@
-#include "dialog_controls.h"
+#include "platform/dialog_controls.h"
 
-#include "desktop.h"
-#include "text_conversion.h"
+#include "platform/desktop.h"
+#include "platform/text_conversion.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -1,6 +1,6 @@
-#include "dialog_help.h"
+#include "platform/dialog_help.h"
 
-#include "desktop.h"
+#include "platform/desktop.h"
 
 #include <QDialog>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "paint_surface.h"
+#include "platform/paint_surface.h"
 
 #include <QImage>
 #include <QPrinter>

@@ -1,8 +1,8 @@
-#include "qt_desktop.h"
+#include "platform/qt_desktop.h"
 
-#include "dialog_controls.h"
-#include "dialog_help.h"
-#include "help_window.h"
+#include "platform/dialog_controls.h"
+#include "platform/dialog_help.h"
+#include "platform/help_window.h"
 
 #include <QColorDialog>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 // The Desktop of the running program: Qt's standard dialogs and the help window.
 
-#include "desktop.h"
+#include "platform/desktop.h"
 
 #include <QPageLayout>
 #include <QPointer>

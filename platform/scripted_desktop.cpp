@@ -1,7 +1,7 @@
-#include "scripted_desktop.h"
+#include "platform/scripted_desktop.h"
 
-#include "dialog_controls.h"
-#include "dialog_help.h"
+#include "platform/dialog_controls.h"
+#include "platform/dialog_help.h"
 
 #include <QDialog>
 #include <QPrinter>

@@ -4,7 +4,7 @@
 // press its buttons (or F1, as in a running dialog); the dialog's result code
 // is then returned.
 
-#include "desktop.h"
+#include "platform/desktop.h"
 
 #include <deque>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "text_conversion.h"
+#include "platform/text_conversion.h"
 
-#include "windows1252.h"
+#include "core/windows1252.h"
 
 #include <QFile>
 

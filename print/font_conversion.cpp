@@ -1,7 +1,7 @@
-#include "font_conversion.h"
+#include "print/font_conversion.h"
 
-#include "rounding.h"
-#include "text_conversion.h"
+#include "core/rounding.h"
+#include "platform/text_conversion.h"
 
 #include <QFontMetrics>
 #include <QString>

@@ -4,7 +4,7 @@
 // a font chosen for a description only rewrites the fields whose meaning the
 // operator changed; every other byte stays as it was.
 
-#include "font_description.h"
+#include "core/font_description.h"
 
 #include <QFont>
 

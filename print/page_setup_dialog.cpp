@@ -1,11 +1,11 @@
-#include "page_setup_dialog.h"
+#include "print/page_setup_dialog.h"
 
-#include "desktop.h"
-#include "dialog_controls.h"
-#include "fixed_point.h"
-#include "font_conversion.h"
-#include "number_syntax.h"
-#include "report_painter.h"
+#include "platform/desktop.h"
+#include "platform/dialog_controls.h"
+#include "units/fixed_point.h"
+#include "print/font_conversion.h"
+#include "units/number_syntax.h"
+#include "print/report_painter.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 // works on a copy of the page settings; OK never refuses, Cancel discards
 // every change, the chosen font and colours included.
 
-#include "page_settings.h"
+#include "core/page_settings.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
-#include "report_layout.h"
+#include "print/report_layout.h"
 
-#include "measuring_parameters.h"
-#include "rounding.h"
-#include "windows1252.h"
+#include "description/measuring_parameters.h"
+#include "core/rounding.h"
+#include "core/windows1252.h"
 
 #include <cmath>
 #include <limits>

@@ -12,9 +12,9 @@
 //                 spans the full width, the potential axis the lower half.
 // Round is to the nearest whole number, halves to the even neighbour.
 
-#include "axis_range.h"
-#include "measurement_header.h"
-#include "page_settings.h"
+#include "units/axis_range.h"
+#include "core/measurement_header.h"
+#include "core/page_settings.h"
 
 #include <array>
 #include <cstdint>

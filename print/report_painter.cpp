@@ -1,7 +1,7 @@
-#include "report_painter.h"
+#include "print/report_painter.h"
 
-#include "font_conversion.h"
-#include "rounding.h"
+#include "print/font_conversion.h"
+#include "core/rounding.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // command, a plain image at printer resolution for a preview or a test. All
 // coordinates are device units of the context.
 
-#include "device_context.h"
-#include "report_layout.h"
-#include "sample_series.h"
+#include "platform/device_context.h"
+#include "print/report_layout.h"
+#include "core/sample_series.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,12 +1,12 @@
-#include "axis_range.h"
+#include "units/axis_range.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "fixed_point.h"
-#include "number_syntax.h"
-#include "unit_table.h"
+#include "units/fixed_point.h"
+#include "units/number_syntax.h"
+#include "units/unit_table.h"
 
 namespace {
 

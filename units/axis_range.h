@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "real6.h"
+#include "core/real6.h"
 
 // The texts of one axis as typed: two zero-terminated fields of 21 bytes.
 struct AxisTexts {

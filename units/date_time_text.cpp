@@ -1,4 +1,4 @@
-#include "date_time_text.h"
+#include "units/date_time_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "header_axes.h"
+#include "units/header_axes.h"
 
 AxisRange DefaultTimeAxis()
 {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "axis_range.h"
+#include "units/axis_range.h"
 
 // The parse of the header's default texts: "0" .. "100 s" and "-1" .. "1 V".
 // The ranges in force before the first header is parsed.

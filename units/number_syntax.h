@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "real6.h"
+#include "core/real6.h"
 
 // The value of a number text as an extended (80-bit) real; nothing when the
 // text breaks the syntax or its value lies outside the extended range.

@@ -1,4 +1,4 @@
-#include "unit_table.h"
+#include "units/unit_table.h"
 
 #include <algorithm>
 

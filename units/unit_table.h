@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "real6.h"
+#include "core/real6.h"
 
 struct UnitEntry {
     std::string Name;  // as typed and shown, case-sensitive, at most 4 characters

@@ -1,6 +1,6 @@
 // The value the converter range must cover for a potential axis.
 
-#include "converter_range_demand.h"
+#include "acquisition/converter_range_demand.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // The converter input dialog and the module test dialog.
 
-#include "device_test_dialog.h"
-#include "fake_modules.h"
-#include "library_text.h"
-#include "viro_input_dialog.h"
+#include "acquisition/device_test_dialog.h"
+#include "devices/fake_modules.h"
+#include "acquisition/library_text.h"
+#include "acquisition/viro_input_dialog.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

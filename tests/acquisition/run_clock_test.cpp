@@ -1,6 +1,6 @@
 // The run's times from readings of a wrapping 32-bit millisecond clock.
 
-#include "run_clock.h"
+#include "acquisition/run_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The entry rules of the period and damping dialogs, and the timer interval
 // and averaging window derived from them.
 
-#include "run_timing.h"
-#include "value_dialogs.h"
+#include "acquisition/run_timing.h"
+#include "acquisition/value_dialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The X axis, Y axis and Graph setup commands with their dialogs, and the
 // potential axis opened from the graph.
 
-#include "axis_dialogs.h"
-#include "fake_modules.h"
-#include "graph_preview.h"
-#include "graph_setup_dialog.h"
-#include "main_window.h"
-#include "scripted_desktop.h"
+#include "graph/axis_dialogs.h"
+#include "devices/fake_modules.h"
+#include "graph/graph_preview.h"
+#include "graph/graph_setup_dialog.h"
+#include "app/main_window.h"
+#include "platform/scripted_desktop.h"
 
 #include <QDialog>
 #include <QLabel>

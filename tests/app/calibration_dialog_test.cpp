@@ -1,16 +1,16 @@
 // The potential calibration command and its dialog, end to end through the
 // main window with fake modules and a scripted desktop.
 
-#include "byte_io.h"
-#include "calibration_dialog.h"
-#include "calibration_file.h"
-#include "fake_modules.h"
-#include "help_window.h"
-#include "main_window.h"
-#include "potential_calibration.h"
+#include "core/byte_io.h"
+#include "calibration/calibration_dialog.h"
+#include "calibration/calibration_file.h"
+#include "devices/fake_modules.h"
+#include "platform/help_window.h"
+#include "app/main_window.h"
+#include "calibration/potential_calibration.h"
 #include "scratch_directory.h"
-#include "scripted_desktop.h"
-#include "simulated_modules.h"
+#include "platform/scripted_desktop.h"
+#include "devices/simulated_modules.h"
 
 #include <QComboBox>
 #include <QLabel>

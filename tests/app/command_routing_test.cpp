@@ -1,10 +1,10 @@
 // Every menu item, push button and accelerator key reaches its own handler.
 
-#include "command_ids.h"
-#include "command_menu.h"
-#include "fake_modules.h"
+#include "app/command_ids.h"
+#include "platform/command_menu.h"
+#include "devices/fake_modules.h"
 #include "recording_main_window.h"
-#include "scripted_desktop.h"
+#include "platform/scripted_desktop.h"
 
 #include <QAction>
 #include <QApplication>

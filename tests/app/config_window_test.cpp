@@ -1,12 +1,12 @@
 // The configuration file as the main window uses it: read while the window is
 // built in the start-up directory, written there by "&Config write".
 
-#include "command_ids.h"
-#include "command_menu.h"
-#include "config_file.h"
-#include "fake_modules.h"
-#include "main_window.h"
-#include "scripted_desktop.h"
+#include "app/command_ids.h"
+#include "platform/command_menu.h"
+#include "files/config_file.h"
+#include "devices/fake_modules.h"
+#include "app/main_window.h"
+#include "platform/scripted_desktop.h"
 
 #include <gtest/gtest.h>
 

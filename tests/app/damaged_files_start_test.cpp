@@ -1,11 +1,11 @@
 // Start-up with configuration and calibration files full of random bytes:
 // the program must come up, draw its graph and take a run's first samples.
 
-#include "command_ids.h"
-#include "fake_modules.h"
-#include "main_window.h"
+#include "app/command_ids.h"
+#include "devices/fake_modules.h"
+#include "app/main_window.h"
 #include "scratch_directory.h"
-#include "scripted_desktop.h"
+#include "platform/scripted_desktop.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // dialogs run by the Desktop, their messages, the method slot, the repaint
 // and the sampling timer.
 
-#include "command_ids.h"
-#include "fake_modules.h"
-#include "main_window.h"
-#include "qt_desktop.h"
-#include "scripted_desktop.h"
+#include "app/command_ids.h"
+#include "devices/fake_modules.h"
+#include "app/main_window.h"
+#include "platform/qt_desktop.h"
+#include "platform/scripted_desktop.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,15 +2,15 @@
 // every dialog through the scripted desktop, one through the real help
 // window, and the help window scrolled to a section.
 
-#include "command_ids.h"
-#include "dialog_help.h"
-#include "fake_modules.h"
-#include "help_window.h"
-#include "main_window.h"
+#include "app/command_ids.h"
+#include "platform/dialog_help.h"
+#include "devices/fake_modules.h"
+#include "platform/help_window.h"
+#include "app/main_window.h"
 #include "modal_script.h"
-#include "qt_desktop.h"
+#include "platform/qt_desktop.h"
 #include "scratch_directory.h"
-#include "scripted_desktop.h"
+#include "platform/scripted_desktop.h"
 
 #include <QFile>
 #include <QLineEdit>

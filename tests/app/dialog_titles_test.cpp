@@ -1,12 +1,12 @@
 // Every dialog of the program is wide enough for its whole caption in the
 // title bar, through the scripted desktop and through the real one.
 
-#include "command_ids.h"
-#include "dialog_controls.h"
-#include "fake_modules.h"
-#include "main_window.h"
-#include "qt_desktop.h"
-#include "scripted_desktop.h"
+#include "app/command_ids.h"
+#include "platform/dialog_controls.h"
+#include "devices/fake_modules.h"
+#include "app/main_window.h"
+#include "platform/qt_desktop.h"
+#include "platform/scripted_desktop.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,12 +1,12 @@
 // New, Open, Save and Save as on real files in a scratch directory.
 
-#include "command_ids.h"
-#include "data_file.h"
-#include "fake_modules.h"
-#include "main_window.h"
+#include "app/command_ids.h"
+#include "files/data_file.h"
+#include "devices/fake_modules.h"
+#include "app/main_window.h"
 #include "ordinary_user.h"
 #include "scratch_directory.h"
-#include "scripted_desktop.h"
+#include "platform/scripted_desktop.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

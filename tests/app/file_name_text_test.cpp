@@ -2,13 +2,13 @@
 // and on the printed report; the directory the file dialogs remember is
 // stored text and is kept only when its field can hold it.
 
-#include "command_ids.h"
-#include "data_file.h"
-#include "fake_modules.h"
-#include "main_window.h"
-#include "report_inputs.h"
+#include "app/command_ids.h"
+#include "files/data_file.h"
+#include "devices/fake_modules.h"
+#include "app/main_window.h"
+#include "app/report_inputs.h"
 #include "scratch_directory.h"
-#include "scripted_desktop.h"
+#include "platform/scripted_desktop.h"
 
 #include <QDir>
 #include <QFile>

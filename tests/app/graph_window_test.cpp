@@ -1,10 +1,10 @@
 // The graph on the window's surface: frame, zero lines, grid, labels, the
 // curve with its edges and gaps, the size handler and the curve pen.
 
-#include "fake_modules.h"
-#include "main_window.h"
-#include "scripted_desktop.h"
-#include "system_colours.h"
+#include "devices/fake_modules.h"
+#include "app/main_window.h"
+#include "platform/scripted_desktop.h"
+#include "platform/system_colours.h"
 
 #include <QApplication>
 #include <QLabel>

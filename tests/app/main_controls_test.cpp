@@ -1,8 +1,8 @@
 // The status strip for the cells' font: the resource's layout where every
 // text fits, cells and frames grown and moved where one does not.
 
-#include "command_ids.h"
-#include "main_controls.h"
+#include "app/command_ids.h"
+#include "app/main_controls.h"
 
 #include <gtest/gtest.h>
 

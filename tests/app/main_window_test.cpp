@@ -1,14 +1,14 @@
 // The main window at start-up, its messages, the save prompt, the Help menu
 // and the shut-down path.
 
-#include "command_ids.h"
-#include "command_menu.h"
-#include "fake_modules.h"
-#include "main_controls.h"
-#include "main_window.h"
-#include "mouse_tools.h"
-#include "scripted_desktop.h"
-#include "slope_fit.h"
+#include "app/command_ids.h"
+#include "platform/command_menu.h"
+#include "devices/fake_modules.h"
+#include "app/main_controls.h"
+#include "app/main_window.h"
+#include "graph/mouse_tools.h"
+#include "platform/scripted_desktop.h"
+#include "graph/slope_fit.h"
 
 #include <QAction>
 #include <QApplication>

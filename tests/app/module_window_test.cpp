@@ -1,11 +1,11 @@
 // The main window's use of the modules: claiming, giving up, the run set-up,
 // the input dialog, the module test and the calibration file at start-up.
 
-#include "command_menu.h"
-#include "config_file.h"
-#include "fake_modules.h"
-#include "main_window.h"
-#include "scripted_desktop.h"
+#include "platform/command_menu.h"
+#include "files/config_file.h"
+#include "devices/fake_modules.h"
+#include "app/main_window.h"
+#include "platform/scripted_desktop.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -2,12 +2,12 @@
 // slope analysis with its second cross, the zoom and its end, and the axis
 // dialogs by a double click beside the plot.
 
-#include "command_ids.h"
-#include "command_menu.h"
-#include "fake_modules.h"
-#include "main_window.h"
-#include "scripted_desktop.h"
-#include "system_colours.h"
+#include "app/command_ids.h"
+#include "platform/command_menu.h"
+#include "devices/fake_modules.h"
+#include "app/main_window.h"
+#include "platform/scripted_desktop.h"
+#include "platform/system_colours.h"
 
 #include <QApplication>
 #include <QLabel>

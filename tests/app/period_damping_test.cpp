@@ -1,9 +1,9 @@
 // The period and damping dialogs, their entries and what follows them.
 
-#include "fake_modules.h"
-#include "main_window.h"
-#include "scripted_desktop.h"
-#include "value_dialogs.h"
+#include "devices/fake_modules.h"
+#include "app/main_window.h"
+#include "platform/scripted_desktop.h"
+#include "acquisition/value_dialogs.h"
 
 #include <QDialog>
 #include <QLineEdit>

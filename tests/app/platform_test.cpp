@@ -1,7 +1,7 @@
 // The menu helper and the help viewer of the platform layer.
 
-#include "command_menu.h"
-#include "help_window.h"
+#include "platform/command_menu.h"
+#include "platform/help_window.h"
 
 #include <QAction>
 #include <QFile>

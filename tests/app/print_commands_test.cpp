@@ -1,11 +1,11 @@
 // Page setup (105) and Print (106) on the main window: the dialog's copy of
 // the page settings, and a one-page report printed to a PDF file.
 
-#include "command_ids.h"
-#include "fake_modules.h"
-#include "main_window.h"
+#include "app/command_ids.h"
+#include "devices/fake_modules.h"
+#include "app/main_window.h"
 #include "scratch_directory.h"
-#include "scripted_desktop.h"
+#include "platform/scripted_desktop.h"
 
 #include <QDialog>
 #include <QGuiApplication>

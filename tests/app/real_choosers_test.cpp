@@ -1,11 +1,11 @@
 // The font and colour choosers of Qt, real, behind Page setup and Graph
 // setup: what OK in them leaves in the settings and on the screen.
 
-#include "command_ids.h"
-#include "fake_modules.h"
-#include "main_window.h"
+#include "app/command_ids.h"
+#include "devices/fake_modules.h"
+#include "app/main_window.h"
 #include "modal_script.h"
-#include "qt_desktop.h"
+#include "platform/qt_desktop.h"
 #include "scratch_directory.h"
 
 #include <QColorDialog>

@@ -1,14 +1,14 @@
 // Open and Save as through Qt's real file chooser, operated as an operator
 // would: the filter picked in its list, the name typed, Return pressed.
 
-#include "command_ids.h"
-#include "data_file.h"
-#include "fake_modules.h"
-#include "main_window.h"
+#include "app/command_ids.h"
+#include "files/data_file.h"
+#include "devices/fake_modules.h"
+#include "app/main_window.h"
 #include "modal_script.h"
-#include "qt_desktop.h"
+#include "platform/qt_desktop.h"
 #include "scratch_directory.h"
-#include "text_export.h"
+#include "files/text_export.h"
 
 #include <QComboBox>
 #include <QFileDialog>

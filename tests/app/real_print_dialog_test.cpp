@@ -2,11 +2,11 @@
 // machine without a printer can make the report, and the dialog's rules
 // (the last target offered again, the selection, no page numbers).
 
-#include "command_ids.h"
-#include "fake_modules.h"
-#include "main_window.h"
+#include "app/command_ids.h"
+#include "devices/fake_modules.h"
+#include "app/main_window.h"
 #include "modal_script.h"
-#include "qt_desktop.h"
+#include "platform/qt_desktop.h"
 #include "scratch_directory.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 // A main window whose command handlers only note that they were reached.
 
-#include "main_window.h"
+#include "app/main_window.h"
 
 #include <string>
 #include <vector>

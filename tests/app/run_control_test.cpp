@@ -1,12 +1,12 @@
 // Run, Pause, Stop and the sampling tick with the fake modules and a clock
 // that moves only when the test says so.
 
-#include "command_ids.h"
-#include "command_menu.h"
-#include "fake_modules.h"
-#include "main_window.h"
-#include "millisecond_clock.h"
-#include "scripted_desktop.h"
+#include "app/command_ids.h"
+#include "platform/command_menu.h"
+#include "devices/fake_modules.h"
+#include "app/main_window.h"
+#include "devices/millisecond_clock.h"
+#include "platform/scripted_desktop.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -351,7 +351,7 @@ TEST(RunUnderDialogs, TicksKeepArrivingWhileAModalDialogIsOpen)
 }  // namespace
 
 #include "scratch_directory.h"
-#include "simulated_modules.h"
+#include "devices/simulated_modules.h"
 
 #include <chrono>
 

@@ -1,8 +1,8 @@
 // Reading and writing klos.cal.
 
-#include "calibration_file.h"
+#include "calibration/calibration_file.h"
 
-#include "byte_io.h"
+#include "core/byte_io.h"
 #include "scratch_directory.h"
 
 #include <fstream>

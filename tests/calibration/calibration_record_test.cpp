@@ -1,8 +1,8 @@
 // The calibration record's byte image and its defaults.
 
-#include "calibration_record.h"
+#include "calibration/calibration_record.h"
 
-#include "byte_io.h"
+#include "core/byte_io.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The computations of the potential calibration, without its dialog.
 
-#include "potential_calibration.h"
+#include "calibration/potential_calibration.h"
 
-#include "fake_modules.h"
+#include "devices/fake_modules.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "byte_io.h"
+#include "core/byte_io.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "config_record.h"
+#include "core/config_record.h"
 
 #include "default_record_images.h"
 #include "record_test_support.h"

@@ -1,4 +1,4 @@
-#include "measurement_header.h"
+#include "core/measurement_header.h"
 
 #include "default_record_images.h"
 #include "record_test_support.h"

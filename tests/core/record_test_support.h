@@ -3,7 +3,7 @@
 // (offset, bytes), random images, and a check that changing one field of a
 // record changes only the bytes of that field.
 
-#include "byte_io.h"
+#include "core/byte_io.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Rounding to whole numbers, halves to even.
 
-#include "rounding.h"
+#include "core/rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sample_series.h"
+#include "core/sample_series.h"
 
 #include "record_test_support.h"
 

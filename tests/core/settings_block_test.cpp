@@ -1,4 +1,4 @@
-#include "settings_block.h"
+#include "core/settings_block.h"
 
 #include "default_record_images.h"
 #include "record_test_support.h"

@@ -1,6 +1,6 @@
 // Stored text is Windows-1252: the table, decoding and encoding.
 
-#include "windows1252.h"
+#include "core/windows1252.h"
 
 #include <gtest/gtest.h>
 

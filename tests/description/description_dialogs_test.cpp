@@ -1,9 +1,9 @@
 // The DESCRIPTION_0 and PARAMETERS dialogs on their own: what they show and
 // what OK and Cancel hand back.
 
-#include "description_dialog.h"
-#include "parameters_dialog.h"
-#include "scripted_desktop.h"
+#include "description/description_dialog.h"
+#include "description/parameters_dialog.h"
+#include "platform/scripted_desktop.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // The entries of the measuring-parameters dialog, what OK applies, and the
 // report's parameter lines.
 
-#include "fake_modules.h"
-#include "header_axes.h"
-#include "measuring_parameters.h"
-#include "run_timing.h"
+#include "devices/fake_modules.h"
+#include "units/header_axes.h"
+#include "description/measuring_parameters.h"
+#include "acquisition/run_timing.h"
 
 #include <gtest/gtest.h>
 

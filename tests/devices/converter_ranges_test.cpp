@@ -1,11 +1,11 @@
-#include "converter_ranges.h"
+#include "devices/converter_ranges.h"
 
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "simulated_test_options.h"
-#include "simulated_modules.h"
+#include "devices/simulated_modules.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "fake_modules.h"
+#include "devices/fake_modules.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "millisecond_clock.h"
+#include "devices/millisecond_clock.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "simulated_test_options.h"
-#include "simulated_modules.h"
+#include "devices/simulated_modules.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "module_claim_file.h"
+#include "devices/module_claim_file.h"
 
 #include <fstream>
 #include <string>
@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "simulated_test_options.h"
-#include "simulated_modules.h"
+#include "devices/simulated_modules.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "simulated_test_options.h"
-#include "simulated_modules.h"
+#include "devices/simulated_modules.h"
 
 namespace {
 

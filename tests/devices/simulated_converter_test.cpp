@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "converter_ranges.h"
-#include "electrode_signal_model.h"
+#include "devices/converter_ranges.h"
+#include "devices/electrode_signal_model.h"
 #include "simulated_test_options.h"
-#include "simulated_modules.h"
+#include "devices/simulated_modules.h"
 
 namespace {
 

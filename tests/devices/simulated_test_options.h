@@ -2,7 +2,7 @@
 // Options of a simulated module set whose claims stay in a test's own directory.
 
 #include "scratch_directory.h"
-#include "simulated_instrument.h"
+#include "devices/simulated_instrument.h"
 
 inline SimulatedModuleOptions OptionsIn(const ScratchDirectory& dir, std::uint32_t seed = 1)
 {

@@ -1,6 +1,6 @@
 // The data file's bytes, and the files it refuses to read.
 
-#include "data_file.h"
+#include "files/data_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A save killed at a random moment: the data file is always one whole
 // version, and what the killed save left behind is gone after the next one.
 
-#include "data_file.h"
-#include "safe_file_write.h"
+#include "files/data_file.h"
+#include "files/safe_file_write.h"
 #include "temporary_directory.h"
 
 #include <gtest/gtest.h>

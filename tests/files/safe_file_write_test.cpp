@@ -1,4 +1,4 @@
-#include "safe_file_write.h"
+#include "files/safe_file_write.h"
 
 #include "ordinary_user.h"
 #include "temporary_directory.h"

@@ -1,7 +1,7 @@
 // The text export's lines, fields and padding.
 
-#include "header_axes.h"
-#include "text_export.h"
+#include "units/header_axes.h"
+#include "files/text_export.h"
 
 #include <gtest/gtest.h>
 

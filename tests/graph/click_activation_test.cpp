@@ -1,6 +1,6 @@
 // When an activation counts as caused by a mouse click.
 
-#include "click_activation.h"
+#include "platform/click_activation.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // rectangles, inversion, clipping and text, and two contexts sharing one
 // surface.
 
-#include "device_context.h"
+#include "platform/device_context.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>

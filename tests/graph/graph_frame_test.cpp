@@ -1,7 +1,7 @@
 // The frame drawn on a plain image: what a damaged partition count or mark
 // style draws. (The frame on the window is tested with the main window.)
 
-#include "graph_frame.h"
+#include "graph/graph_frame.h"
 
 #include <QFontMetrics>
 #include <QImage>

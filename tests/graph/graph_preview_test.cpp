@@ -1,8 +1,8 @@
 // The GRAPH_SETUP preview drawn on a plain image.
 
-#include "graph_preview.h"
+#include "graph/graph_preview.h"
 
-#include "pixel_mapping.h"
+#include "graph/pixel_mapping.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // What the GRAPH_SETUP controls mean: mark type buttons, the partition
 // count entry, and colours going to and coming back from the chooser.
 
-#include "graph_setup_dialog.h"
-#include "graph_setup_entries.h"
+#include "graph/graph_setup_dialog.h"
+#include "graph/graph_setup_entries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The rules of the mouse tools: which left-button tool a click chooses,
 // where a double click lands, and the crosses drawn by inverting pixels.
 
-#include "mouse_tools.h"
+#include "graph/mouse_tools.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

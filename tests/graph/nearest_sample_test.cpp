@@ -1,7 +1,7 @@
 // The sample under the pointer: the time and potential under a pixel, and
 // the nearest-sample search against the nearest found by looking at all.
 
-#include "nearest_sample.h"
+#include "graph/nearest_sample.h"
 
 #include <gtest/gtest.h>
 

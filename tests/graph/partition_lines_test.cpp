@@ -1,6 +1,6 @@
 // Where the partition lines of one side lie.
 
-#include "partition_lines.h"
+#include "graph/partition_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The plot rectangle, rounding, scales and the mapping of samples to pixels.
 
-#include "pixel_mapping.h"
+#include "graph/pixel_mapping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // One sample of the curve: skipped on the edges, clamped far away, and the
 // pen that starts each polyline.
 
-#include "sample_plotter.h"
+#include "graph/sample_plotter.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

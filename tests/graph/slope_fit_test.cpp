@@ -1,6 +1,6 @@
 // The least-squares line through a stretch of the curve and its text.
 
-#include "slope_fit.h"
+#include "graph/slope_fit.h"
 
 #include <gtest/gtest.h>
 

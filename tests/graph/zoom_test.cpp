@@ -1,7 +1,7 @@
 // The zoom: the rubber band kept within the plot, and the axis texts and
 // ranges for the band's rectangle.
 
-#include "zoom.h"
+#include "graph/zoom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The PAGE_SETUP dialog: its entries, the font and colour choosers, and the
 // font description kept byte for byte where the operator changed nothing.
 
-#include "font_conversion.h"
-#include "page_setup_dialog.h"
-#include "scripted_desktop.h"
+#include "print/font_conversion.h"
+#include "print/page_setup_dialog.h"
+#include "platform/scripted_desktop.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // Where the report's frame, lines, marks and curve lie on the printer, and
 // the texts of its description block.
 
-#include "report_layout.h"
+#include "print/report_layout.h"
 
 #include <gtest/gtest.h>
 

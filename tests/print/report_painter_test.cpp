@@ -2,7 +2,7 @@
 // marks in black, the curve inside the graph area in the line colour, the
 // texts in the text colour and nothing outside the frame.
 
-#include "report_painter.h"
+#include "print/report_painter.h"
 #include "report_test_values.h"
 
 #include <QFontMetrics>

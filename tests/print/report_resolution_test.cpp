@@ -3,8 +3,8 @@
 // when positive and a character height when negative, measured with real
 // installed fonts.
 
-#include "font_conversion.h"
-#include "report_painter.h"
+#include "print/font_conversion.h"
+#include "print/report_painter.h"
 #include "report_test_values.h"
 
 #include <QFontInfo>

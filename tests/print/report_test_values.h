@@ -1,8 +1,8 @@
 #pragma once
 // Values for the report tests: reals as stored and axis ranges.
 
-#include "axis_range.h"
-#include "real6.h"
+#include "units/axis_range.h"
+#include "core/real6.h"
 
 inline Real6 R6(long double v)
 {

@@ -2,8 +2,8 @@
 // Windows-1252 and the file name as shown, compared with the same line drawn
 // straight from the expected text.
 
-#include "font_conversion.h"
-#include "report_painter.h"
+#include "print/font_conversion.h"
+#include "print/report_painter.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "axis_range.h"
+#include "units/axis_range.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "unit_table.h"
+#include "units/unit_table.h"
 
 namespace {
 

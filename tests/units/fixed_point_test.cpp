@@ -1,4 +1,4 @@
-#include "fixed_point.h"
+#include "units/fixed_point.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "real6.h"
+#include "core/real6.h"
 
 namespace {
 

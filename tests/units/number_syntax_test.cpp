@@ -1,4 +1,4 @@
-#include "number_syntax.h"
+#include "units/number_syntax.h"
 
 #include <gtest/gtest.h>
 
