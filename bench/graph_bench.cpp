@@ -2,9 +2,9 @@
 // 1200 x 800 client area, and one live sample with 100 and with 16000
 // samples stored. Runs on the offscreen platform.
 
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "app/main_window.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

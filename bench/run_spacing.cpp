@@ -5,7 +5,7 @@
 
 #include "app/main_window.h"
 #include "acquisition/run_timing.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 #include "devices/simulated_modules.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The averaging loop of a sampling tick, on the fake modules' clock.
 
 #include "acquisition/averaging.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 
 #include <gtest/gtest.h>
 

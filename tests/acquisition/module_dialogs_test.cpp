@@ -1,7 +1,7 @@
 // The converter input dialog and the module test dialog.
 
 #include "acquisition/device_test_dialog.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "acquisition/library_text.h"
 #include "acquisition/viro_input_dialog.h"
 

@@ -2,11 +2,11 @@
 // potential axis opened from the graph.
 
 #include "graph/axis_dialogs.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "graph/graph_preview.h"
 #include "graph/graph_setup_dialog.h"
 #include "app/main_window.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 
 #include <QDialog>
 #include <QLabel>

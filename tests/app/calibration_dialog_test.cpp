@@ -4,12 +4,12 @@
 #include "core/byte_io.h"
 #include "calibration/calibration_dialog.h"
 #include "calibration/calibration_file.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "platform/help_window.h"
 #include "app/main_window.h"
 #include "calibration/potential_calibration.h"
 #include "scratch_directory.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 #include "devices/simulated_modules.h"
 
 #include <QComboBox>

@@ -2,9 +2,9 @@
 
 #include "app/command_ids.h"
 #include "platform/command_menu.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "recording_main_window.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 
 #include <QAction>
 #include <QApplication>

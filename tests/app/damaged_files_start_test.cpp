@@ -2,10 +2,10 @@
 // the program must come up, draw its graph and take a run's first samples.
 
 #include "app/command_ids.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "app/main_window.h"
 #include "scratch_directory.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 
 #include <gtest/gtest.h>
 

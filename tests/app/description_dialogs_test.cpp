@@ -3,10 +3,10 @@
 // and the sampling timer.
 
 #include "app/command_ids.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "app/main_window.h"
 #include "platform/qt_desktop.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -4,13 +4,13 @@
 
 #include "app/command_ids.h"
 #include "platform/dialog_help.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "platform/help_window.h"
 #include "app/main_window.h"
 #include "modal_script.h"
 #include "platform/qt_desktop.h"
 #include "scratch_directory.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -2,11 +2,11 @@
 
 #include "app/command_ids.h"
 #include "files/data_file.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "app/main_window.h"
 #include "ordinary_user.h"
 #include "scratch_directory.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 
 #include "app/command_ids.h"
 #include "files/data_file.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "app/main_window.h"
 #include "app/report_inputs.h"
 #include "scratch_directory.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The graph on the window's surface: frame, zero lines, grid, labels, the
 // curve with its edges and gaps, the size handler and the curve pen.
 
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "app/main_window.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 #include "platform/system_colours.h"
 
 #include <QApplication>

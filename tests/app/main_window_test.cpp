@@ -3,11 +3,11 @@
 
 #include "app/command_ids.h"
 #include "platform/command_menu.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "app/main_controls.h"
 #include "app/main_window.h"
 #include "graph/mouse_tools.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 #include "graph/slope_fit.h"
 
 #include <QAction>

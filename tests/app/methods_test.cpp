@@ -1,10 +1,10 @@
 // The Methods menu: items, choosing, inserting and deleting methods.
 
 #include "platform/command_menu.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "app/main_window.h"
 #include "files/method_dialogs.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 
 #include <QAction>
 #include <QDialog>

@@ -3,9 +3,9 @@
 
 #include "platform/command_menu.h"
 #include "files/config_file.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "app/main_window.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 
 #include <QComboBox>
 #include <QDialog>

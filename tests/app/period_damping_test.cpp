@@ -1,8 +1,8 @@
 // The period and damping dialogs, their entries and what follows them.
 
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "app/main_window.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 #include "acquisition/value_dialogs.h"
 
 #include <QDialog>

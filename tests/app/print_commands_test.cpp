@@ -2,10 +2,10 @@
 // the page settings, and a one-page report printed to a PDF file.
 
 #include "app/command_ids.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "app/main_window.h"
 #include "scratch_directory.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 
 #include <QDialog>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // setup: what OK in them leaves in the settings and on the screen.
 
 #include "app/command_ids.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "app/main_window.h"
 #include "modal_script.h"
 #include "platform/qt_desktop.h"

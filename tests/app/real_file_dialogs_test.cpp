@@ -3,7 +3,7 @@
 
 #include "app/command_ids.h"
 #include "files/data_file.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "app/main_window.h"
 #include "modal_script.h"
 #include "platform/qt_desktop.h"

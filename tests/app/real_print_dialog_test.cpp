@@ -3,7 +3,7 @@
 // (the last target offered again, the selection, no page numbers).
 
 #include "app/command_ids.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "app/main_window.h"
 #include "modal_script.h"
 #include "platform/qt_desktop.h"

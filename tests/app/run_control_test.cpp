@@ -3,10 +3,10 @@
 
 #include "app/command_ids.h"
 #include "platform/command_menu.h"
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "app/main_window.h"
 #include "devices/millisecond_clock.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 
 #include <QLabel>
 #include <QRegularExpression>

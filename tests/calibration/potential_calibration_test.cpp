@@ -2,7 +2,7 @@
 
 #include "calibration/potential_calibration.h"
 
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

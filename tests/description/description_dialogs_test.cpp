@@ -3,7 +3,7 @@
 
 #include "description/description_dialog.h"
 #include "description/parameters_dialog.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 
 #include <QLabel>
 #include <QLineEdit>

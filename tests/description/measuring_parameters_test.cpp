@@ -1,7 +1,7 @@
 // The entries of the measuring-parameters dialog, what OK applies, and the
 // report's parameter lines.
 
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 #include "units/header_axes.h"
 #include "description/measuring_parameters.h"
 #include "acquisition/run_timing.h"

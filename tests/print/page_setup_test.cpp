@@ -3,7 +3,7 @@
 
 #include "print/font_conversion.h"
 #include "print/page_setup_dialog.h"
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
 
 #include <cmath>
 #include <cstdio>

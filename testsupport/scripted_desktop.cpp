@@ -1,4 +1,4 @@
-#include "platform/scripted_desktop.h"
+#include "testsupport/scripted_desktop.h"
 
 #include "platform/dialog_controls.h"
 #include "platform/dialog_help.h"
