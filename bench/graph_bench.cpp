@@ -5,6 +5,7 @@
 #include "testsupport/fake_modules.h"
 #include "app/main_window.h"
 #include "testsupport/scripted_desktop.h"
+#include "testsupport/real6_literals.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -13,11 +14,6 @@
 #include <memory>
 
 namespace {
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 // A main window whose client area is 1200 x 800, holding `count` samples of
 // a noisy curve across the default axes (0..100 s, -1..1 V).

@@ -1,17 +1,13 @@
 // The value the converter range must cover for a potential axis.
 
 #include "acquisition/converter_range_demand.h"
+#include "testsupport/real6_literals.h"
 
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 TEST(ConverterRangeDemand, IsTheAxisLimitWithTwentyPercentMargin)
 {

@@ -3,17 +3,13 @@
 
 #include "acquisition/run_timing.h"
 #include "acquisition/value_dialogs.h"
+#include "testsupport/real6_literals.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 namespace {
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 TEST(PeriodEntry, AcceptsTheLimitsAndRefusesEverythingOutside)
 {

@@ -7,6 +7,7 @@
 #include "graph/graph_setup_dialog.h"
 #include "app/main_window.h"
 #include "testsupport/scripted_desktop.h"
+#include "testsupport/real6_literals.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -21,11 +22,6 @@
 namespace {
 
 using CallKind = ScriptedDesktop::CallKind;
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 QLineEdit* Edit(QDialog& dialog, const char* id)
 {

@@ -11,6 +11,7 @@
 #include "scratch_directory.h"
 #include "testsupport/scripted_desktop.h"
 #include "devices/simulated_modules.h"
+#include "testsupport/real6_literals.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,11 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 using CallKind = ScriptedDesktop::CallKind;
 using Calls = std::vector<std::string>;
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 // Notes the repaints.
 class CalibrationWindow : public MainWindow {

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "platform/qt_desktop.h"
 #include "testsupport/scripted_desktop.h"
+#include "testsupport/real6_literals.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,11 +24,6 @@
 namespace {
 
 using CallKind = ScriptedDesktop::CallKind;
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 class RepaintCountingWindow : public MainWindow {
 public:

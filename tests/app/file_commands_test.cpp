@@ -7,6 +7,7 @@
 #include "ordinary_user.h"
 #include "scratch_directory.h"
 #include "testsupport/scripted_desktop.h"
+#include "testsupport/real6_literals.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -15,11 +16,6 @@ namespace {
 
 using CallKind = ScriptedDesktop::CallKind;
 namespace fs = std::filesystem;
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 class FileCommands : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "testsupport/scripted_desktop.h"
 #include "platform/system_colours.h"
+#include "testsupport/real6_literals.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,11 +15,6 @@
 #include <set>
 
 namespace {
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 // The size handler is the window's; a test may call it with the sizes it
 // needs while the surface stays larger.

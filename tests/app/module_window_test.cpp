@@ -6,6 +6,7 @@
 #include "testsupport/fake_modules.h"
 #include "app/main_window.h"
 #include "testsupport/scripted_desktop.h"
+#include "testsupport/real6_literals.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -23,11 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using CallKind = ScriptedDesktop::CallKind;
 using Calls = std::vector<std::string>;
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 // Notes the repaints and the dialogs run, in order.
 class ModuleWindow : public MainWindow {

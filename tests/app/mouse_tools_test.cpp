@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "testsupport/scripted_desktop.h"
 #include "platform/system_colours.h"
+#include "testsupport/real6_literals.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,11 +23,6 @@ namespace {
 
 using CallKind = ScriptedDesktop::CallKind;
 using Pixels = std::set<std::pair<int, int>>;
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 class MouseWindow : public MainWindow {
 public:

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "testsupport/scripted_desktop.h"
 #include "acquisition/value_dialogs.h"
+#include "testsupport/real6_literals.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -13,11 +14,6 @@
 namespace {
 
 using CallKind = ScriptedDesktop::CallKind;
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 class RangeDialogs : public ::testing::Test {
 protected:

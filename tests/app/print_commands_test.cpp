@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "scratch_directory.h"
 #include "testsupport/scripted_desktop.h"
+#include "testsupport/real6_literals.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -20,11 +21,6 @@ namespace {
 
 using CallKind = ScriptedDesktop::CallKind;
 namespace fs = std::filesystem;
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 class RepaintCountingWindow : public MainWindow {
 public:

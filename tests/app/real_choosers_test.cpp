@@ -7,6 +7,7 @@
 #include "modal_script.h"
 #include "platform/qt_desktop.h"
 #include "scratch_directory.h"
+#include "testsupport/real6_literals.h"
 
 #include <QColorDialog>
 #include <QFontDatabase>
@@ -18,11 +19,6 @@
 #include <array>
 
 namespace {
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 std::array<std::uint8_t, kFontDescriptionSize> Image(const FontDescription& font)
 {

@@ -9,6 +9,7 @@
 #include "platform/qt_desktop.h"
 #include "scratch_directory.h"
 #include "files/text_export.h"
+#include "testsupport/real6_literals.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -24,11 +25,6 @@ namespace fs = std::filesystem;
 const QString kDataFilterShown = QStringLiteral("Experiment data (*.qrv)");
 // The chooser shows the export's filter with its run of blanks made one.
 const QString kTextFilterShown = QStringLiteral("Text file data (*.txt)");
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 std::vector<std::uint8_t> Bytes(const std::string& text)
 {

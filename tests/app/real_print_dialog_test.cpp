@@ -8,6 +8,7 @@
 #include "modal_script.h"
 #include "platform/qt_desktop.h"
 #include "scratch_directory.h"
+#include "testsupport/real6_literals.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,11 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const QString kPdfTarget = QStringLiteral("Print to File (PDF)");
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 // Page objects of a PDF file ("/Type /Page", not "/Type /Pages").
 int PageCount(const std::vector<std::uint8_t>& bytes)

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "devices/millisecond_clock.h"
 #include "testsupport/scripted_desktop.h"
+#include "testsupport/real6_literals.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -18,11 +19,6 @@
 namespace {
 
 using Calls = std::vector<std::string>;
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 class RunControl : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include "calibration/calibration_record.h"
 
 #include "core/byte_io.h"
+#include "testsupport/real6_literals.h"
 
 #include <array>
 #include <cstdint>
@@ -11,11 +12,6 @@
 namespace {
 
 using Image = std::array<std::uint8_t, CalibrationRecord::kSize>;
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 // The tables by their number in the file.
 const CalibrationTable& Table(const CalibrationRecord& r, int k)

@@ -3,16 +3,12 @@
 #include "calibration/potential_calibration.h"
 
 #include "testsupport/fake_modules.h"
+#include "testsupport/real6_literals.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 TEST(CalibrationEntries, ShowSixDecimalsAndNothingForARangeWithoutEntry)
 {

@@ -5,17 +5,13 @@
 #include "units/header_axes.h"
 #include "description/measuring_parameters.h"
 #include "acquisition/run_timing.h"
+#include "testsupport/real6_literals.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 std::vector<std::string> EntryTexts(const ParametersBuffer& buffer)
 {

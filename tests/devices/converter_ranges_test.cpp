@@ -6,13 +6,9 @@
 
 #include "simulated_test_options.h"
 #include "devices/simulated_modules.h"
+#include "testsupport/real6_literals.h"
 
 namespace {
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 struct RangeCase {
     long double volts;

@@ -1,4 +1,5 @@
 #include "testsupport/fake_modules.h"
+#include "testsupport/real6_literals.h"
 
 #include <cstdint>
 #include <limits>
@@ -13,11 +14,6 @@ using Calls = std::vector<std::string>;
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 std::vector<long double> Convert(ViroModule& viro, int n)
 {

@@ -11,16 +11,12 @@
 
 #include "simulated_test_options.h"
 #include "devices/simulated_modules.h"
+#include "testsupport/real6_literals.h"
 
 namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 // Median wall time of `runs` calls of BexanDelay(ms), in milliseconds; also
 // the shortest, which must not fall below the time asked.

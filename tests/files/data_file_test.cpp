@@ -1,15 +1,11 @@
 // The data file's bytes, and the files it refuses to read.
 
 #include "files/data_file.h"
+#include "testsupport/real6_literals.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 SampleSeries ThreeSamples()
 {

@@ -2,15 +2,11 @@
 
 #include "units/header_axes.h"
 #include "files/text_export.h"
+#include "testsupport/real6_literals.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 std::vector<std::string> Lines(const std::string& text)
 {

@@ -2,6 +2,7 @@
 // style draws. (The frame on the window is tested with the main window.)
 
 #include "graph/graph_frame.h"
+#include "testsupport/real6_literals.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -12,11 +13,6 @@
 #include <set>
 
 namespace {
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 const QRgb kMark = qRgb(0, 128, 0);
 

@@ -2,6 +2,7 @@
 // the nearest-sample search against the nearest found by looking at all.
 
 #include "graph/nearest_sample.h"
+#include "testsupport/real6_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,6 @@
 #include <vector>
 
 namespace {
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 SampleSeries SeriesOfTimes(const std::vector<long double>& times)
 {

@@ -1,6 +1,7 @@
 // The plot rectangle, rounding, scales and the mapping of samples to pixels.
 
 #include "graph/pixel_mapping.h"
+#include "testsupport/real6_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,6 @@
 #include <limits>
 
 namespace {
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 AxisRange Axis(long double min, long double max)
 {

@@ -2,16 +2,12 @@
 // pen that starts each polyline.
 
 #include "graph/sample_plotter.h"
+#include "testsupport/real6_literals.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 class SamplePlotter : public ::testing::Test {
 protected:

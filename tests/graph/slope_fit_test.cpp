@@ -1,6 +1,7 @@
 // The least-squares line through a stretch of the curve and its text.
 
 #include "graph/slope_fit.h"
+#include "testsupport/real6_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,6 @@
 #include <vector>
 
 namespace {
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 SampleSeries Series(const std::vector<std::pair<long double, long double>>& points)
 {

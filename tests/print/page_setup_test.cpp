@@ -4,6 +4,7 @@
 #include "print/font_conversion.h"
 #include "print/page_setup_dialog.h"
 #include "testsupport/scripted_desktop.h"
+#include "testsupport/real6_literals.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -15,11 +16,6 @@
 namespace {
 
 using CallKind = ScriptedDesktop::CallKind;
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 std::array<std::uint8_t, kFontDescriptionSize> Bytes(const FontDescription& font)
 {

@@ -2,17 +2,13 @@
 // the texts of its description block.
 
 #include "print/report_layout.h"
+#include "testsupport/real6_literals.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 AxisRange Axis(long double min, long double max)
 {

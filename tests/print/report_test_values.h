@@ -3,11 +3,7 @@
 
 #include "units/axis_range.h"
 #include "core/real6.h"
-
-inline Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
+#include "testsupport/real6_literals.h"
 
 inline AxisRange Axis(long double min, long double max)
 {
