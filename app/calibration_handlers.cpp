@@ -11,11 +11,9 @@ void MainWindow::CalibratePotential()
 {
     // In Monitoring the claim belongs to the monitoring and stays after the
     // dialog; from Idle this command makes its own and gives it up.
-    const bool ownClaim = Acquisition().RunState == RUN_IDLE;
-    if (!OpenModules())
+    const RunController::CalibrationClaim claim = run_.BeginCalibration();
+    if (claim == RunController::CalibrationClaim::Refused)
         return;
-    ViroModule& viro = *Modules().viro;
-    viro.ViroSelect(Configuration().Settings.ConverterInput, viro.ViroFirstRange());
 
     // klos.cal is written where it was read at start-up. Should the start-up
     // directory no longer be enterable, the current directory stays as it
@@ -31,7 +29,6 @@ void MainWindow::CalibratePotential()
                                  directory / Acquisition().CalibrationFileName);
         Dialogs().RunDialog(dialog);
     }
-    if (ownClaim)
-        CloseModules();
+    run_.EndCalibration(claim);
     RepaintGraph();
 }

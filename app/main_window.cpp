@@ -49,7 +49,7 @@ QSize DefaultWindowSize(QSize available)
 }
 
 MainWindow::MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent)
-    : QMainWindow(parent), modules_(modules), desktop_(desktop)
+    : QMainWindow(parent), desktop_(desktop), run_(modules, *this, *this, kProgramTitle.toStdString())
 {
     setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(QStringLiteral(":/icons/icon_1.svg")));
@@ -67,8 +67,7 @@ MainWindow::MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent)
     std::error_code error;
     configuration_.StartDirectory = std::filesystem::current_path(error).string();
 
-    windowTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&windowTimer_, &QTimer::timeout, this, [this] { OnTimerTick(); });
+    connect(&run_.Timer(), &QTimer::timeout, this, [this] { OnTimerTick(); });
 
     PrepareWindow();
     LoadAccelerators();
@@ -138,7 +137,7 @@ void MainWindow::LoadAccelerators()
 
 void MainWindow::PrepareWindow()
 {
-    acquisition_.RunState = RUN_IDLE;
+    run_.State().RunState = RUN_IDLE;
     document_.Modified = false;
     document_.Untitled = true;
     fileDialogs_.OpenFilterIndex = 1;
@@ -161,9 +160,9 @@ void MainWindow::PrepareWindow()
 
 void MainWindow::PrepareElectrodeItems()
 {
-    if (modules_.klos) {
+    if (KlosModule* klos = Modules().klos) {
         for (std::uint8_t n = 2; n <= 4; ++n)
-            if (!modules_.klos->KlosHasElectrodeMode(n))
+            if (!klos->KlosHasElectrodeMode(n))
                 menu_->DeleteItem(399 + n);
     }
     if (IsElectrodeCount(configuration_.Settings.Electrodes))
@@ -253,7 +252,7 @@ bool MainWindow::CloseMainWindow()
     Stop();
     document_.Series.ReleaseAll();
     graph_.CurvePen.reset();
-    windowTimer_.stop();
+    run_.Timer().stop();
     return true;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
-// The one top-level window. It owns all state of the program, its controls
-// and the module set, and routes every command, button and window message to
-// one handler through the command table. Handlers are virtual so that the
-// window's behaviour can be refined; several live in the files of the
-// subsystems they belong to.
+// The one top-level window. It owns the program's state, its controls and
+// the run controller (which owns the module set and the acquisition state),
+// and routes every command, button and window message to one handler through
+// the command table. Handlers are virtual so that the window's behaviour can
+// be refined; several live in the files of the subsystems they belong to.
 
 #include "platform/client_area.h"
 #include "platform/desktop.h"
 #include "app/main_window_state.h"
+#include "acquisition/run_controller.h"
 #include "devices/modules.h"
 
 #include <QMainWindow>
@@ -22,7 +23,10 @@ class QLabel;
 class QPushButton;
 class QShortcut;
 
-class MainWindow : public QMainWindow, protected ClientAreaHandler {
+class MainWindow : public QMainWindow,
+                   protected ClientAreaHandler,
+                   private RunInputs,
+                   private RunListener {
     Q_OBJECT
 public:
     MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent = nullptr);
@@ -81,14 +85,15 @@ public:
     QLabel* StatusCell(int id) const;
     QPushButton* Button(int id) const;
     ClientArea& Client() { return *client_; }
-    QTimer& WindowTimer() { return windowTimer_; }
+    QTimer& WindowTimer() { return run_.Timer(); }
     Desktop& Dialogs() { return desktop_; }
-    const ModuleSet& Modules() const { return modules_; }
+    const ModuleSet& Modules() const { return run_.Modules(); }
+    RunController& RunControl() { return run_; }
 
     DocumentState& Document() { return document_; }
     ConfigurationState& Configuration() { return configuration_; }
     FileDialogState& FileDialogs() { return fileDialogs_; }
-    AcquisitionState& Acquisition() { return acquisition_; }
+    AcquisitionState& Acquisition() { return run_.State(); }
     GraphState& Graph() { return graph_; }
 
     // Parses both axis ranges again from the working header's texts; an axis
@@ -106,6 +111,8 @@ public:
     virtual void ApplyMethod();
 
     // --- run control, period and damping (run_handlers.cpp) -------------------
+    // Run, Pause, Stop and OnTimerTick forward to the run controller; the
+    // window shows what it reports (the RunListener overrides below).
 
     // Brings the selected method up to date from the working header; the
     // commands that edit the header end with it.
@@ -159,14 +166,10 @@ public:
 
     // --- module set-up and calibration record (module_handlers.cpp) ----------
 
-    // Claims VIRO and KLOS for this program. True at once while a run, pause
-    // or monitoring holds the claim; false, after "System not ready" or
-    // "Modules are used by other program", when they cannot be had.
-    virtual bool OpenModules();
-    // Gives VIRO and KLOS up; only for a claim this program holds.
-    virtual void CloseModules();
-    // Sets the claimed modules up for sampling, the converter range included.
-    virtual void ConfigureModulesForRun();
+    // The claim and set-up of the run controller (run_controller.h).
+    bool OpenModules();
+    void CloseModules();
+    void ConfigureModulesForRun();
     // Chooses ConverterRange to cover the potential axis with a 20 % margin.
     void ChooseConverterRange();
     // Reads klos.cal from the current directory, or takes the defaults; a
@@ -235,21 +238,37 @@ private:
     void InitConfig();
     void PrepareElectrodeItems();
 
-    ModuleSet modules_;
+    // RunInputs: the working header's period and damping, the settings and
+    // the parsed axes (run_handlers.cpp).
+    Real6 Period() const override;
+    std::int16_t Damping() const override;
+    std::uint8_t ConverterInput() const override;
+    bool StopAtMaxTime() const override;
+    const AxisRange& TimeAxis() const override;
+    const AxisRange& PotentialAxis() const override;
+    // RunListener: the document, the graph and the status cells follow the
+    // run (run_handlers.cpp).
+    bool ConfirmFreshStart() override;
+    void FreshRunStarting() override;
+    std::size_t SampleTaken(const SamplePoint& sample) override;
+    void DrawSample(Real6 time, Real6 potential) override;
+    void RunEnding() override;
+    void ShowStatus(RunCell cell, const std::string& text) override;
+    void ShowRunMessage(RunMessage message) override;
+
     Desktop& desktop_;
 
     DocumentState document_;
     ConfigurationState configuration_;
     FileDialogState fileDialogs_;
-    AcquisitionState acquisition_;
     GraphState graph_;
+    RunController run_;
 
     ClientArea* client_ = nullptr;
     std::unique_ptr<CommandMenu> menu_;
     std::map<int, QLabel*> statusCells_;
     std::map<int, QPushButton*> buttons_;
     std::vector<QShortcut*> accelerators_;
-    QTimer windowTimer_;
     bool closing_ = false;
 };
 

@@ -1,9 +1,10 @@
 #pragma once
-// The state groups of the main window. All program state lives in these,
-// owned by MainWindow for the life of the program.
+// The state groups of the main window, owned by MainWindow for the life of
+// the program; the acquisition's state is the run controller's
+// (acquisition/acquisition_state.h).
 
+#include "acquisition/acquisition_state.h"
 #include "units/axis_range.h"
-#include "calibration/calibration_record.h"
 #include "core/config_record.h"
 #include "platform/device_context.h"
 #include "core/measurement_header.h"
@@ -17,14 +18,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-
-// Run states of the acquisition.
-enum RunStateValue : std::uint8_t {
-    RUN_IDLE = 0,
-    RUN_MEASURING = 1,
-    RUN_MONITORING = 2,  // paused before any sample was taken
-    RUN_PAUSED = 3,
-};
 
 struct DocumentState {
     SampleSeries Series{kSeriesCapacity};
@@ -49,21 +42,6 @@ struct ConfigurationState {
 struct FileDialogState {
     std::uint32_t OpenFilterIndex = 1;
     std::uint32_t SaveFilterIndex = 1;
-};
-
-struct AcquisitionState {
-    std::uint8_t RunState = RUN_IDLE;
-    Real6 TimeOrigin;
-    Real6 SampleTime;
-    Real6 PauseTime;
-    std::int32_t AveragingWindow = 0;
-    std::uint8_t ConverterRange = 0;
-    Real6 CurrentPotential;
-    // The corrections in use, from klos.cal or the defaults.
-    CalibrationRecord Calibration = DefaultCalibration();
-    // The calibration file's name as found at start-up (its letter case
-    // kept), or "klos.cal" when there was none; it is written under this name.
-    std::string CalibrationFileName = "klos.cal";
 };
 
 struct GraphState {

@@ -43,7 +43,7 @@ void MainWindow::OnLeftButtonDown(QPoint at, Qt::KeyboardModifiers modifiers)
     click.Rect = graph_.PlotRect;
     click.X = at.x();
     click.Y = at.y();
-    click.Idle = acquisition_.RunState == RUN_IDLE;
+    click.Idle = Acquisition().RunState == RUN_IDLE;
     click.SampleCount = document_.Series.Count();
     click.Shift = modifiers.testFlag(Qt::ShiftModifier);
     click.Ctrl = modifiers.testFlag(Qt::ControlModifier);

@@ -1,7 +1,6 @@
 // The Range menu's Damping and Measurement period commands.
 
 #include "app/main_window.h"
-#include "acquisition/run_timing.h"
 #include "acquisition/value_dialogs.h"
 
 void MainWindow::UpdateSelectedMethod()
@@ -28,7 +27,7 @@ void MainWindow::EditDamping()
     if (Dialogs().RunDialog(dialog) == QDialog::Accepted)
         header.Damping = dialog.Damping();
     // The window applies at once, in every run state, even after Cancel.
-    Acquisition().AveragingWindow = AveragingWindowFor(header.Damping, header.Period);
+    run_.TakeDampingWindow();
     UpdateSelectedMethod();
     RepaintGraph();
 }

@@ -1,106 +1,43 @@
-// Run, Pause and Stop, and the sampling tick of the window timer.
-//
-// Run states: Idle (no claim, no timer), Measuring (timer at the period,
-// samples stored), Monitoring (paused before any sample: the potential is
-// shown, nothing stored) and Paused (a run held). Monitoring and Paused tick
-// every 300 ms and average for 200 ms. Menu item 601 is greyed from a fresh
-// start until Stop.
+// Run, Pause and Stop and the sampling tick, forwarded to the run controller,
+// and the window's side of a run: what the controller reads (RunInputs) and
+// what the window shows of what it reports (RunListener). Menu item 601 is
+// greyed from a fresh start until Stop.
 
-#include "acquisition/averaging.h"
 #include "app/command_ids.h"
 #include "platform/command_menu.h"
 #include "units/date_time_text.h"
 #include "app/main_window.h"
+#include "app/message_catalogue.h"
 #include "app/program_title.h"
-#include "acquisition/run_clock.h"
-#include "acquisition/run_timing.h"
 
-namespace {
-
-// The run ends at this many samples; the series holds 16100 so that saving
-// has room for its one extra entry.
-constexpr std::size_t kRunSampleLimit = 16000;
-
-}  // namespace
+static_assert(int(RunCell::State) == ID_STATUS_STATE && int(RunCell::Time) == ID_STATUS_TIME &&
+              int(RunCell::Potential) == ID_STATUS_POTENTIAL && int(RunCell::Count) == ID_STATUS_COUNT);
+static_assert(int(RunMessage::SystemNotReady) == MSG_SYSTEM_NOT_READY &&
+              int(RunMessage::ModulesInUse) == MSG_MODULES_IN_USE);
 
 void MainWindow::SetWindowTimer(int milliseconds)
 {
-    WindowTimer().start(milliseconds);
+    run_.StartTimer(milliseconds);
 }
 
 void MainWindow::Run()
 {
-    AcquisitionState& run = Acquisition();
-    MeasurementHeader& header = Document().Header;
-    BexanModule& bexan = *Modules().bexan;
-    if (run.RunState == RUN_MEASURING)
-        return;
-    if (run.RunState == RUN_PAUSED) {
-        SetCellText(ID_STATUS_STATE, "Measuring");
-        SetWindowTimer(TimerIntervalFor(header.Period));
-        run.RunState = RUN_MEASURING;
-        run.AveragingWindow = AveragingWindowFor(header.Damping, header.Period);
-        // The paused interval is cut out of the time scale.
-        run.TimeOrigin = ResumedTimeOrigin(run.TimeOrigin, run.PauseTime, bexan.BexanMilliseconds());
-        return;
-    }
-
-    // A fresh start, from Idle or Monitoring.
-    if (!QuerySaveData()) {
-        Stop();
-        return;
-    }
-    if (run.RunState == RUN_IDLE && !OpenModules())
-        return;
-    SetCellText(ID_STATUS_STATE, "Measuring");
-    Menu().EnableItem(CM_CALIBRATION, false);
-    header.DateText.SetText(FormatDateText());
-    header.TimeText.SetText(FormatTimeText());
-    run.RunState = RUN_MEASURING;
-    Document().Modified = true;
-    Document().Untitled = true;
-    Document().Series.ReleaseAll();
-    SetCaption(kProgramTitle);
-    header.TimeMinText.SetText("0");
-    ParseTimeAxis();
-    BeginRunDrawing();
-    SetWindowTimer(TimerIntervalFor(header.Period));
-    ConfigureModulesForRun();
-    run.AveragingWindow = AveragingWindowFor(header.Damping, header.Period);
-    run.TimeOrigin = ClockReadingSeconds(bexan.BexanMilliseconds());
+    run_.Run();
 }
 
 void MainWindow::Pause()
 {
-    AcquisitionState& run = Acquisition();
-    if (run.RunState == RUN_MONITORING || run.RunState == RUN_PAUSED)
-        return;
-    if (run.RunState == RUN_IDLE) {
-        if (!OpenModules())
-            return;
-        ConfigureModulesForRun();
-    } else {
-        run.PauseTime = ClockReadingSeconds(Modules().bexan->BexanMilliseconds());
-    }
-    run.AveragingWindow = kPauseAveragingWindow;
-    SetWindowTimer(kPauseTimerInterval);
-    run.RunState = run.RunState == RUN_MEASURING ? RUN_PAUSED : RUN_MONITORING;
-    SetCellText(ID_STATUS_COUNT, "");
-    SetCellText(ID_STATUS_STATE, "   Pause");
+    run_.Pause();
 }
 
 void MainWindow::Stop()
 {
-    AcquisitionState& run = Acquisition();
-    Menu().EnableItem(CM_CALIBRATION, true);
-    EndRunDrawing();
-    // While idle this program holds no claim; another program's stays.
-    if (run.RunState != RUN_IDLE)
-        CloseModules();
-    run.RunState = RUN_IDLE;
-    WindowTimer().stop();
-    for (int cell : {ID_STATUS_STATE, ID_STATUS_TIME, ID_STATUS_POTENTIAL, ID_STATUS_COUNT})
-        SetCellText(cell, "");
+    run_.Stop();
+}
+
+void MainWindow::OnTimerTick()
+{
+    run_.Tick();
 }
 
 void MainWindow::ToggleStopAtMaxTime()
@@ -110,45 +47,87 @@ void MainWindow::ToggleStopAtMaxTime()
     Menu().CheckItem(CM_STOP_AT_MAX_TIME, settings.StopAtMaxTime);
 }
 
-void MainWindow::OnTimerTick()
+// --- what the run controller reads ---------------------------------------------
+
+Real6 MainWindow::Period() const
 {
-    AcquisitionState& run = Acquisition();
-    // The timer runs only while a claim is held; a tick that was already
-    // queued when Stop came does nothing.
-    if (run.RunState == RUN_IDLE)
-        return;
-    ViroModule& viro = *Modules().viro;
-    BexanModule& bexan = *Modules().bexan;
-    const SettingsBlock& settings = Configuration().Settings;
+    return document_.Header.Period;
+}
 
-    viro.ViroSelect(settings.ConverterInput, run.ConverterRange);
-    // The time is taken before the averaging: a sample's time is the start
-    // of its window; it counts on across the clock counter's wrap.
-    run.SampleTime = Real6::Saturated(ElapsedSeconds(run.TimeOrigin, bexan.BexanMilliseconds()));
-    const AveragedReading reading = AverageReadings(viro, bexan, run.AveragingWindow);
-    const std::uint8_t range = viro.ViroCurrentRange();
-    // A range the calibration has no entry for is taken uncorrected.
-    const bool known = range < run.Calibration.ConverterZero.size();
-    const long double zero = known ? run.Calibration.ConverterZero[range].Value() : 0.0L;
-    const long double gain = known ? run.Calibration.ConverterGain[range].Value() : 1.0L;
-    run.CurrentPotential = Real6::Saturated((reading.Mean() - zero) * gain);
+std::int16_t MainWindow::Damping() const
+{
+    return document_.Header.Damping;
+}
 
-    const AxisRange& potentialAxis = Graph().PotentialAxis;
-    SetCellText(ID_STATUS_POTENTIAL, FormatAxisValue(run.CurrentPotential.Value(), potentialAxis) +
-                                         " " + potentialAxis.UnitName);
-    if (run.RunState != RUN_MEASURING)
-        return;
+std::uint8_t MainWindow::ConverterInput() const
+{
+    return configuration_.Settings.ConverterInput;
+}
 
-    const AxisRange& timeAxis = Graph().TimeAxis;
-    SetCellText(ID_STATUS_TIME,
-                FormatAxisValue(run.SampleTime.Value(), timeAxis) + " " + timeAxis.UnitName);
+bool MainWindow::StopAtMaxTime() const
+{
+    return configuration_.Settings.StopAtMaxTime;
+}
+
+const AxisRange& MainWindow::TimeAxis() const
+{
+    return graph_.TimeAxis;
+}
+
+const AxisRange& MainWindow::PotentialAxis() const
+{
+    return graph_.PotentialAxis;
+}
+
+// --- what the window shows of a run ----------------------------------------------
+
+bool MainWindow::ConfirmFreshStart()
+{
+    return QuerySaveData();
+}
+
+void MainWindow::FreshRunStarting()
+{
+    MeasurementHeader& header = Document().Header;
+    Menu().EnableItem(CM_CALIBRATION, false);
+    header.DateText.SetText(FormatDateText());
+    header.TimeText.SetText(FormatTimeText());
+    Document().Modified = true;
+    Document().Untitled = true;
+    Document().Series.ReleaseAll();
+    SetCaption(kProgramTitle);
+    // The time axis of a new run starts at 0; its end stays.
+    header.TimeMinText.SetText("0");
+    ParseTimeAxis();
+    BeginRunDrawing();
+}
+
+std::size_t MainWindow::SampleTaken(const SamplePoint& sample)
+{
     SampleSeries& series = Document().Series;
-    series.Append(SamplePoint{run.SampleTime, run.CurrentPotential});
+    series.Append(sample);
     // Samples taken after a save during the run are not in the file yet.
     Document().Modified = true;
-    SetCellText(ID_STATUS_COUNT, std::to_string(series.Count()));
-    PlotRunSample(run.SampleTime, run.CurrentPotential);
-    if (series.Count() >= kRunSampleLimit ||
-        (settings.StopAtMaxTime && run.SampleTime.Value() >= timeAxis.Max.Value()))
-        Stop();
+    return series.Count();
+}
+
+void MainWindow::DrawSample(Real6 time, Real6 potential)
+{
+    PlotRunSample(time, potential);
+}
+
+void MainWindow::RunEnding()
+{
+    Menu().EnableItem(CM_CALIBRATION, true);
+    EndRunDrawing();
+}
+
+void MainWindow::ShowStatus(RunCell cell, const std::string& text)
+{
+    SetCellText(int(cell), text);
+}
+
+void MainWindow::ShowRunMessage(RunMessage message)
+{
+    ShowMessage(int(message));
 }
