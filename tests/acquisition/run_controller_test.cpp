@@ -5,7 +5,8 @@
 
 #include "acquisition/run_controller.h"
 
-#include "devices/fake_modules.h"
+#include "testsupport/fake_modules.h"
+#include "testsupport/real6_literals.h"
 #include "units/header_axes.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +18,6 @@
 namespace {
 
 using Log = std::vector<std::string>;
-
-Real6 R6(long double v)
-{
-    return *Real6::FromValue(v);
-}
 
 std::string Number(long double v)
 {
