@@ -8,7 +8,7 @@
 #include "platform/help_window.h"
 #include "app/main_window.h"
 #include "calibration/potential_calibration.h"
-#include "scratch_directory.h"
+#include "testsupport/scratch_directory.h"
 #include "testsupport/scripted_desktop.h"
 #include "devices/simulated_modules.h"
 #include "testsupport/real6_literals.h"

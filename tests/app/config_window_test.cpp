@@ -6,13 +6,12 @@
 #include "files/config_file.h"
 #include "testsupport/fake_modules.h"
 #include "app/main_window.h"
+#include "testsupport/scratch_directory.h"
 #include "testsupport/scripted_desktop.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <system_error>
 
 namespace {
@@ -29,19 +28,6 @@ public:
     void RepaintGraph() override { ++repaints; }
 };
 
-std::vector<std::uint8_t> ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << path;
-}
-
 // Runs each test in a fresh start-up directory whose path is longer than the
 // 64 characters a stored directory text could hold; restores the current
 // directory and removes everything afterwards.
@@ -50,8 +36,6 @@ protected:
     void SetUp() override
     {
         previous_ = fs::current_path();
-        std::random_device seed;
-        root_ = fs::temp_directory_path() / ("quorvane-config-" + std::to_string(seed()));
         startDirectory = root_ / std::string(70, 's') / "lab";
         otherDirectory = root_ / "other";
         fs::create_directories(startDirectory);
@@ -62,7 +46,6 @@ protected:
     {
         std::error_code ignored;
         fs::current_path(previous_, ignored);
-        fs::remove_all(root_, ignored);
     }
 
     std::vector<ScriptedDesktop::Call> Messages() const
@@ -77,7 +60,7 @@ protected:
 
 private:
     fs::path previous_;
-    fs::path root_;
+    ScratchDirectory root_{CurrentDirectory::Keep};
 };
 
 // A record unlike the defaults: three methods, the second one selected.

@@ -4,7 +4,7 @@
 #include "app/command_ids.h"
 #include "testsupport/fake_modules.h"
 #include "app/main_window.h"
-#include "scratch_directory.h"
+#include "testsupport/scratch_directory.h"
 #include "testsupport/scripted_desktop.h"
 
 #include <gtest/gtest.h>

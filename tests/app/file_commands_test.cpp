@@ -4,8 +4,8 @@
 #include "files/data_file.h"
 #include "testsupport/fake_modules.h"
 #include "app/main_window.h"
-#include "ordinary_user.h"
-#include "scratch_directory.h"
+#include "testsupport/ordinary_user.h"
+#include "testsupport/scratch_directory.h"
 #include "testsupport/scripted_desktop.h"
 #include "testsupport/real6_literals.h"
 

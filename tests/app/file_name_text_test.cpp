@@ -7,7 +7,7 @@
 #include "testsupport/fake_modules.h"
 #include "app/main_window.h"
 #include "app/report_inputs.h"
-#include "scratch_directory.h"
+#include "testsupport/scratch_directory.h"
 #include "testsupport/scripted_desktop.h"
 
 #include <QDir>

@@ -207,7 +207,7 @@ TEST(MethodNumber, WholeNumbersInDecimalOrHexadecimal)
 
 }  // namespace
 
-#include "scratch_directory.h"
+#include "testsupport/scratch_directory.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "testsupport/scripted_desktop.h"
 #include "testsupport/real6_literals.h"
+#include "testsupport/scratch_directory.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -17,7 +18,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -261,21 +261,6 @@ TEST_F(ModuleWindowTest, ModuleTestShowsTheModulesAfterItsFirstTickThenRepaints)
 // Runs a test in a fresh current directory, restoring the old one after.
 class StartDirectoryTest : public ModuleWindowTest {
 protected:
-    void SetUp() override
-    {
-        previous_ = fs::current_path();
-        directory_ = fs::temp_directory_path() /
-                     ("quorvane-module-window-test-" + std::to_string(getpid()));
-        fs::remove_all(directory_);
-        fs::create_directories(directory_);
-        fs::current_path(directory_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(previous_);
-        fs::remove_all(directory_);
-    }
-
     void Put(const char* name, std::size_t size)
     {
         std::ofstream out(directory_ / name, std::ios::binary);
@@ -292,8 +277,7 @@ protected:
     }
 
 private:
-    fs::path previous_;
-    fs::path directory_;
+    ScratchDirectory directory_;
 };
 
 TEST_F(StartDirectoryTest, NoCalibrationFileGivesTheDefaultsSilently)

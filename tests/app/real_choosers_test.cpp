@@ -6,7 +6,7 @@
 #include "app/main_window.h"
 #include "modal_script.h"
 #include "platform/qt_desktop.h"
-#include "scratch_directory.h"
+#include "testsupport/scratch_directory.h"
 #include "testsupport/real6_literals.h"
 
 #include <QColorDialog>

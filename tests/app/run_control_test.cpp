@@ -346,7 +346,7 @@ TEST(RunUnderDialogs, TicksKeepArrivingWhileAModalDialogIsOpen)
 
 }  // namespace
 
-#include "scratch_directory.h"
+#include "testsupport/scratch_directory.h"
 #include "devices/simulated_modules.h"
 
 #include <chrono>

@@ -3,10 +3,8 @@
 #include "calibration/calibration_file.h"
 
 #include "core/byte_io.h"
-#include "scratch_directory.h"
+#include "testsupport/scratch_directory.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -26,18 +24,6 @@ Bytes Pattern(std::size_t size)
     return bytes;
 }
 
-void WriteBytes(const fs::path& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-Bytes ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
 CalibrationRecord RecordOf(const Bytes& bytes)
 {
     return CalibrationRecord::Read(std::span<const std::uint8_t, 384>(bytes.data(), 384));
@@ -45,7 +31,7 @@ CalibrationRecord RecordOf(const Bytes& bytes)
 
 class CalibrationFileTest : public ::testing::Test {
 protected:
-    ScratchDirectory scratch;
+    ScratchDirectory scratch{CurrentDirectory::Keep};
 };
 
 TEST_F(CalibrationFileTest, NoFileGivesTheDefaultsSilently)
@@ -66,7 +52,7 @@ TEST_F(CalibrationFileTest, ReadsTheFirst384BytesUnderAnyLetterCase)
     };
     for (const Case c : {Case{"klos.cal", 384}, Case{"KLOS.CAL", 384}, Case{"Klos.Cal", 500}}) {
         SCOPED_TRACE(c.name);
-        ScratchDirectory directory;
+        ScratchDirectory directory{CurrentDirectory::Keep};
         const Bytes bytes = Pattern(c.size);
         WriteBytes(directory.Path() / c.name, bytes);
         const CalibrationFileRead read = ReadCalibrationFile(directory.Path());
@@ -81,7 +67,7 @@ TEST_F(CalibrationFileTest, ShortFileGivesTheDefaultsAndNamesTheFile)
 {
     for (std::size_t size : {std::size_t(0), std::size_t(1), std::size_t(383)}) {
         SCOPED_TRACE(size);
-        ScratchDirectory directory;
+        ScratchDirectory directory{CurrentDirectory::Keep};
         WriteBytes(directory.Path() / "KLOS.cal", Pattern(size));
         const CalibrationFileRead read = ReadCalibrationFile(directory.Path());
         EXPECT_TRUE(read.Found);

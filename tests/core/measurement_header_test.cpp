@@ -1,7 +1,7 @@
 #include "core/measurement_header.h"
 
-#include "default_record_images.h"
-#include "record_test_support.h"
+#include "testsupport/default_record_images.h"
+#include "testsupport/record_test_support.h"
 
 #include <gtest/gtest.h>
 

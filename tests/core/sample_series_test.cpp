@@ -1,6 +1,6 @@
 #include "core/sample_series.h"
 
-#include "record_test_support.h"
+#include "testsupport/record_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/text_fields.h"
 
-#include "record_test_support.h"
+#include "testsupport/record_test_support.h"
 
 #include <gtest/gtest.h>
 

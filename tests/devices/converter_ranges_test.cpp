@@ -18,7 +18,7 @@ struct RangeCase {
 
 class SimulatedRanges : public ::testing::Test {
 protected:
-    ScratchDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     SimulatedModuleSet set{OptionsIn(dir)};
     ViroModule& viro = *set.Modules().viro;
 };

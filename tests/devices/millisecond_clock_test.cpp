@@ -58,7 +58,7 @@ TEST(WrapMilliseconds, ReducesModulo2To32AsASignedCount)
 
 class SimulatedClock : public ::testing::Test {
 protected:
-    ScratchDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
 };
 
 TEST_F(SimulatedClock, CounterWrapsToNegativeAndDifferencesStayRight)

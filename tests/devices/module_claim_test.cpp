@@ -39,7 +39,7 @@ pid_t DeadProcessId(const std::filesystem::path& claimFileToLeave)
 
 class Claims : public ::testing::Test {
 protected:
-    ScratchDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     SimulatedModuleOptions options = OptionsIn(dir);
 };
 

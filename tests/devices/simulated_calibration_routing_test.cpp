@@ -16,7 +16,7 @@ namespace {
 
 class CalibrationRouting : public ::testing::Test {
 protected:
-    ScratchDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     SimulatedModuleSet set{OptionsIn(dir)};
     ModuleSet m = set.Modules();
 

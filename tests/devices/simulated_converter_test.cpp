@@ -15,7 +15,7 @@ namespace {
 class SimulatedConverter : public ::testing::Test {
 protected:
     static constexpr std::uint32_t kSeed = 5;
-    ScratchDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     SimulatedModuleSet set{OptionsIn(dir, kSeed)};
     ModuleSet modules = set.Modules();
     ViroModule& viro = *modules.viro;
@@ -83,7 +83,7 @@ TEST_F(SimulatedConverter, ElectrodeInputFollowsTheElectrodeCurve)
 TEST(SimulatedElectrode, ItsCurveStartsAgainAtTheFirstStepOfTheRunSetUp)
 {
     using namespace std::chrono_literals;
-    ScratchDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     SimulatedModuleOptions options = OptionsIn(dir, 5);
     SteadyTime now = std::chrono::steady_clock::now();
     options.clock = [&now] { return now; };

@@ -1,7 +1,7 @@
 #pragma once
 // Options of a simulated module set whose claims stay in a test's own directory.
 
-#include "scratch_directory.h"
+#include "testsupport/scratch_directory.h"
 #include "devices/simulated_instrument.h"
 
 inline SimulatedModuleOptions OptionsIn(const ScratchDirectory& dir, std::uint32_t seed = 1)

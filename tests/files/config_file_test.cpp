@@ -1,7 +1,7 @@
 #include "files/config_file.h"
 
-#include "default_record_images.h"
-#include "temporary_directory.h"
+#include "testsupport/default_record_images.h"
+#include "testsupport/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ std::vector<std::uint8_t> SoundRandomImage(std::uint32_t seed)
 
 TEST(ConfigFileTest, NoFileGivesTheDocumentedDefaultsWithoutAMessage)
 {
-    TemporaryDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     const ConfigFileRead read = ReadConfigFile(dir.Path());
     EXPECT_FALSE(read.File);
     EXPECT_TRUE(read.UsedDefaults);
@@ -55,7 +55,7 @@ TEST(ConfigFileTest, ReadThenWriteKeepsEveryByte)
     // the colours, the font description and the custom colours all survive.
     for (std::uint32_t seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
-        TemporaryDirectory dir;
+        ScratchDirectory dir{CurrentDirectory::Keep};
         const auto image = SoundRandomImage(seed);
         WriteBytes(dir / "verdanix.ini", image);
 
@@ -70,7 +70,7 @@ TEST(ConfigFileTest, ReadThenWriteKeepsEveryByte)
 
 TEST(ConfigFileTest, FileInAnotherLetterCaseIsRead)
 {
-    TemporaryDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     const auto image = SoundRandomImage(11);
     WriteBytes(dir / "VERDANIX.INI", image);
     const ConfigFileRead read = ReadConfigFile(dir.Path());
@@ -82,7 +82,7 @@ TEST(ConfigFileTest, FileInAnotherLetterCaseIsRead)
 
 TEST(ConfigFileTest, LongerFileIsReadAndCutAtTheNextWrite)
 {
-    TemporaryDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     auto image = SoundRandomImage(21);
     auto longer = image;
     longer.insert(longer.end(), 500, 0xEE);
@@ -99,7 +99,7 @@ TEST(ConfigFileTest, ShortFileGivesTheDefaultsAndSaysSo)
 {
     for (std::size_t size : {std::size_t{0}, std::size_t{1}, kConfigSize - 1}) {
         SCOPED_TRACE(size);
-        TemporaryDirectory dir;
+        ScratchDirectory dir{CurrentDirectory::Keep};
         auto image = SoundRandomImage(31);
         image.resize(size);
         WriteBytes(dir / "verdanix.ini", image);
@@ -122,7 +122,7 @@ TEST(ConfigFileTest, ShortFileGivesTheDefaultsAndSaysSo)
 
 TEST(ConfigFileTest, UnreadableFileGivesTheDefaultsWithTheSystemsReason)
 {
-    TemporaryDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     std::filesystem::create_directory(dir / "Verdanix.ini");
     const ConfigFileRead read = ReadConfigFile(dir.Path());
     EXPECT_EQ(read.File, dir / "Verdanix.ini");
@@ -159,7 +159,7 @@ TEST(ConfigFileTest, ValuesOutOfRangeAreCorrectedAndTheRestKept)
     };
     for (const RangeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lastMethod << "/" << c.currentMethod << "/" << c.partitions);
-        TemporaryDirectory dir;
+        ScratchDirectory dir{CurrentDirectory::Keep};
         auto image = SoundRandomImage(41);
         image[7530] = static_cast<std::uint8_t>(c.lastMethod);
         image[7531] = static_cast<std::uint8_t>(c.currentMethod);
@@ -199,7 +199,7 @@ TEST(ConfigFileTest, ValuesOutOfRangeAreCorrectedAndTheRestKept)
 
 TEST(ConfigFileTest, CorrectionMessageNamesEachValueAndItsReplacement)
 {
-    TemporaryDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     auto image = SoundRandomImage(51);
     image[7530] = 12;
     image[7531] = 11;
@@ -234,7 +234,7 @@ TEST(ConfigFileTest, StartDirectoryJoinsWithTheFileName)
 
 TEST(ConfigFileTest, FailedWriteNamesTheFileAndTheReasonAndKeepsTheOldFile)
 {
-    TemporaryDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     const auto path = dir / "missing" / "verdanix.ini";
     const SafeWriteResult result = WriteConfigFile(path, DefaultConfig());
     ASSERT_FALSE(result);

@@ -1,6 +1,6 @@
 #include "files/file_lookup.h"
 
-#include "temporary_directory.h"
+#include "testsupport/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ TEST(FileLookupTest, FindsTheNameInAnyLetterCase)
 {
     for (const std::string stored : {"verdanix.ini", "VERDANIX.INI", "Verdanix.Ini"}) {
         SCOPED_TRACE(stored);
-        TemporaryDirectory dir;
+        ScratchDirectory dir{CurrentDirectory::Keep};
         WriteBytes(dir / stored, {1});
         WriteBytes(dir / "other.ini", {2});
         const auto found = FindFileNoCase(dir.Path(), "verdanix.ini");
@@ -21,7 +21,7 @@ TEST(FileLookupTest, FindsTheNameInAnyLetterCase)
 
 TEST(FileLookupTest, ExactSpellingWinsOverOtherCases)
 {
-    TemporaryDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     WriteBytes(dir / "KLOS.CAL", {1});
     WriteBytes(dir / "klos.cal", {2});
     WriteBytes(dir / "Klos.Cal", {3});
@@ -32,7 +32,7 @@ TEST(FileLookupTest, ExactSpellingWinsOverOtherCases)
 
 TEST(FileLookupTest, SimilarNamesAndMissingPlacesGiveNothing)
 {
-    TemporaryDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     for (const char* name : {"verdanix.ini.bak", "verdanix.in", "xverdanix.ini", "verdanix_ini"})
         WriteBytes(dir / name, {1});
     EXPECT_FALSE(FindFileNoCase(dir.Path(), "verdanix.ini"));
@@ -43,7 +43,7 @@ TEST(FileLookupTest, SimilarNamesAndMissingPlacesGiveNothing)
 TEST(FileLookupTest, AnEntryThatIsNoRegularFileIsStillFound)
 {
     // Opening it is left to the caller, which then reports why it failed.
-    TemporaryDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     std::filesystem::create_directory(dir / "VERDANIX.INI");
     EXPECT_EQ(FindFileNoCase(dir.Path(), "verdanix.ini"), dir / "VERDANIX.INI");
 }

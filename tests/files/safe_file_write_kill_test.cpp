@@ -3,7 +3,7 @@
 
 #include "files/data_file.h"
 #include "files/safe_file_write.h"
-#include "temporary_directory.h"
+#include "testsupport/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TEST(SafeFileWriteKillTest, ASaveKilledAtAnyMomentLeavesOneWholeVersionAndNoLeft
     const std::vector<std::uint8_t> versions[] = {FullRun(0.25L), FullRun(-0.5L)};
     ASSERT_EQ(versions[0].size(), 224742u);
     ASSERT_NE(versions[0], versions[1]);
-    TemporaryDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     const auto path = dir / "data.qrv";
     ASSERT_TRUE(WriteFileSafely(path, versions[0]));
 

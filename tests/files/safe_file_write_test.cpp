@@ -1,7 +1,7 @@
 #include "files/safe_file_write.h"
 
-#include "ordinary_user.h"
-#include "temporary_directory.h"
+#include "testsupport/ordinary_user.h"
+#include "testsupport/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ std::vector<std::uint8_t> Pattern(std::size_t size, std::uint8_t start)
 
 TEST(SafeFileWriteTest, CreatesTheFileWithExactlyTheBytesAndNothingElse)
 {
-    TemporaryDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     const auto bytes = Pattern(7771, 3);
     const SafeWriteResult result = WriteFileSafely(dir / "verdanix.ini", bytes);
     ASSERT_TRUE(result) << result.Error;
@@ -34,7 +34,7 @@ TEST(SafeFileWriteTest, CreatesTheFileWithExactlyTheBytesAndNothingElse)
 
 TEST(SafeFileWriteTest, ReplacesALongerFileWholeAndKeepsItsPermissions)
 {
-    TemporaryDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     const auto path = dir / "klos.cal";
     WriteBytes(path, Pattern(9000, 1));
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
@@ -50,7 +50,7 @@ TEST(SafeFileWriteTest, ReplacesALongerFileWholeAndKeepsItsPermissions)
 
 TEST(SafeFileWriteTest, MissingDirectoryFailsWithTheSystemsReason)
 {
-    TemporaryDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     const SafeWriteResult result = WriteFileSafely(dir / "missing" / "verdanix.ini", Pattern(10, 0));
     EXPECT_FALSE(result);
     EXPECT_EQ(result.Error, "No such file or directory");
@@ -59,7 +59,7 @@ TEST(SafeFileWriteTest, MissingDirectoryFailsWithTheSystemsReason)
 
 TEST(SafeFileWriteTest, RenameOntoADirectoryFailsAndLeavesNoTemporaryFile)
 {
-    TemporaryDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     std::filesystem::create_directory(dir / "verdanix.ini");
     WriteBytes(dir / "verdanix.ini" / "inside", {42});
 
@@ -108,7 +108,7 @@ TEST(SafeFileWriteTest, AWriteThatFailsHalfWayLeavesTheOldFileIntact)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TemporaryDirectory dir;
+        ScratchDirectory dir{CurrentDirectory::Keep};
         const auto path = dir / "verdanix.ini";
         const auto old = Pattern(c.oldSize, 5);
         WriteBytes(path, old);
@@ -146,7 +146,7 @@ pid_t EndedProcess()
 
 TEST(SafeFileWriteTest, RemovesOnlyItsOwnLeftoversOfThatFileWhoseWriterHasEnded)
 {
-    TemporaryDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     const std::string ended = std::to_string(EndedProcess());
     const std::string running = std::to_string(::getpid());
     const std::string leftover = ".data.qrv." + ended + ".123456.tmp";
@@ -195,7 +195,7 @@ TEST(SafeFileWriteTest, WritesThroughASymbolicLinkBesideTheFileItNames)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TemporaryDirectory dir;
+        ScratchDirectory dir{CurrentDirectory::Keep};
         fs::create_directory(dir / "real");
         if (c.targetExists)
             WriteBytes(dir / "real" / "data.qrv", Pattern(9000, 1));
@@ -217,7 +217,7 @@ TEST(SafeFileWriteTest, WritesThroughASymbolicLinkBesideTheFileItNames)
 
 TEST(SafeFileWriteTest, AHardLinkedFileIsRewrittenSoThatEveryNameSeesTheNewBytes)
 {
-    TemporaryDirectory dir;
+    ScratchDirectory dir{CurrentDirectory::Keep};
     const auto path = dir / "data.qrv";
     WriteBytes(path, Pattern(9000, 1));
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
@@ -253,7 +253,7 @@ TEST(SafeFileWriteTest, AFileOrDirectoryTheUserMayNotWriteRefusesTheSaveAndKeeps
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TemporaryDirectory dir;
+        ScratchDirectory dir{CurrentDirectory::Keep};
         const auto path = dir / "data.qrv";
         const auto old = Pattern(784, 3);
         WriteBytes(path, old);

@@ -1,4 +1,5 @@
-// Runs the GUI tests inside one QApplication on the offscreen platform.
+// Runs the GUI tests inside one QApplication on the offscreen platform (text
+// drawing needs the fonts of a GUI application).
 
 #include <QApplication>
 #include <gtest/gtest.h>

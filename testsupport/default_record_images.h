@@ -3,7 +3,7 @@
 // not named in a table is zero. Written out by hand from the documented
 // layout, independently of the code that builds the defaults.
 
-#include "record_test_support.h"
+#include "testsupport/record_test_support.h"
 
 #include <vector>
 
