@@ -2,7 +2,7 @@
 // the nearest-sample search against the nearest found by looking at all.
 
 #include "graph/nearest_sample.h"
-#include "testsupport/real6_literals.h"
+#include "testsupport/axis_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,6 @@ SampleSeries SeriesOfTimes(const std::vector<long double>& times)
     for (long double t : times)
         series.Append(SamplePoint{R6(t), R6(0)});
     return series;
-}
-
-AxisRange Axis(long double min, long double max)
-{
-    AxisRange axis;
-    axis.Min = R6(min);
-    axis.Max = R6(max);
-    return axis;
 }
 
 // Left 100, Top 50, Right 1100, Bottom 450: 1000 x 400 pixels.

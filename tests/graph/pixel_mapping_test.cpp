@@ -1,7 +1,7 @@
 // The plot rectangle, rounding, scales and the mapping of samples to pixels.
 
 #include "graph/pixel_mapping.h"
-#include "testsupport/real6_literals.h"
+#include "testsupport/axis_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,6 @@
 #include <limits>
 
 namespace {
-
-AxisRange Axis(long double min, long double max)
-{
-    AxisRange axis;
-    axis.Min = R6(min);
-    axis.Max = R6(max);
-    return axis;
-}
 
 TEST(PlotRectForClient, KeepsItsMarginsAndNeverShrinksBelowTheLimits)
 {

@@ -2,21 +2,13 @@
 // the texts of its description block.
 
 #include "print/report_layout.h"
-#include "testsupport/real6_literals.h"
+#include "testsupport/axis_literals.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-AxisRange Axis(long double min, long double max)
-{
-    AxisRange range;
-    range.Min = R6(min);
-    range.Max = R6(max);
-    return range;
-}
 
 // The default page on a 300 dpi printer: (236, 118) .. (2126, 2953).
 FrameRect DefaultFrame()

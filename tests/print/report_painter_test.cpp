@@ -3,7 +3,7 @@
 // texts in the text colour and nothing outside the frame.
 
 #include "print/report_painter.h"
-#include "report_test_values.h"
+#include "testsupport/axis_literals.h"
 
 #include <QFontMetrics>
 #include <QImage>

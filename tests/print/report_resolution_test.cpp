@@ -5,7 +5,7 @@
 
 #include "print/font_conversion.h"
 #include "print/report_painter.h"
-#include "report_test_values.h"
+#include "testsupport/axis_literals.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

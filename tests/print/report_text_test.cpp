@@ -4,19 +4,12 @@
 
 #include "print/font_conversion.h"
 #include "print/report_painter.h"
+#include "testsupport/axis_literals.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
-
-AxisRange Axis(long double min, long double max)
-{
-    AxisRange range;
-    range.Min = *Real6::FromValue(min);
-    range.Max = *Real6::FromValue(max);
-    return range;
-}
 
 class ReportText : public ::testing::Test {
 protected:

@@ -1,9 +1,9 @@
 #pragma once
-// Values for the report tests: reals as stored and axis ranges.
+// An axis range from its two limits, the rest left at their defaults, for
+// tests that need only where an axis starts and ends.
 
-#include "units/axis_range.h"
-#include "core/real6.h"
 #include "testsupport/real6_literals.h"
+#include "units/axis_range.h"
 
 inline AxisRange Axis(long double min, long double max)
 {
