@@ -6,10 +6,12 @@
 #include "app/command_ids.h"
 #include "platform/command_menu.h"
 #include "app/command_table.h"
+#include "app/graph_view_link.h"
 #include "app/main_controls.h"
 #include "app/main_menu.h"
 #include "app/message_catalogue.h"
 #include "app/program_title.h"
+#include "graph/graph_view.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -57,6 +59,8 @@ MainWindow::MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent)
     LoadMainMenu(*menu_);
     client_ = new ClientArea(*this, this);
     setCentralWidget(client_);
+    graphLink_ = std::make_unique<GraphViewLink>(*this);
+    view_ = std::make_unique<GraphView>(*client_, *graphLink_, *graphLink_);
     // Owned by the window; reports activations by a mouse click.
     new ClickActivationWatch(this, [this] { OnActivate(true); });
 
@@ -251,7 +255,7 @@ bool MainWindow::CloseMainWindow()
         return false;
     Stop();
     document_.Series.ReleaseAll();
-    graph_.CurvePen.reset();
+    view_->ReleaseCurvePen();
     run_.Timer().stop();
     return true;
 }

@@ -19,6 +19,8 @@
 #include <optional>
 
 class CommandMenu;
+class GraphView;
+class GraphViewLink;
 class QLabel;
 class QPushButton;
 class QShortcut;
@@ -95,6 +97,7 @@ public:
     FileDialogState& FileDialogs() { return fileDialogs_; }
     AcquisitionState& Acquisition() { return run_.State(); }
     GraphState& Graph() { return graph_; }
+    GraphView& View() { return *view_; }
 
     // Parses both axis ranges again from the working header's texts; an axis
     // whose texts do not parse keeps its range.
@@ -143,10 +146,10 @@ public:
     bool FollowChosenDirectory(const std::optional<FileDialogChoice>& choice);
 
     // --- graph drawing (graph_handlers.cpp) ---------------------------------
+    // The graph itself is the GraphView (graph/graph_view.h); these forward.
 
-    // Recomputes the scales and draws everything but the curve through a
-    // context of its own; empties status cells 902 to 905 and forgets the
-    // marks.
+    // The frame with fresh scales; empties status cells 902 to 905 and
+    // forgets the marks.
     void DrawGraphFrame();
     // The paint handler: the frame, then every stored sample through `dc`
     // clipped to the plot. The paint rectangle is not used.
@@ -237,6 +240,8 @@ private:
     void LoadAccelerators();
     void InitConfig();
     void PrepareElectrodeItems();
+    // The marks are gone with every frame drawn.
+    void ForgetMarks();
 
     // RunInputs: the working header's period and damping, the settings and
     // the parsed axes (run_handlers.cpp).
@@ -265,6 +270,8 @@ private:
     RunController run_;
 
     ClientArea* client_ = nullptr;
+    std::unique_ptr<GraphViewLink> graphLink_;
+    std::unique_ptr<GraphView> view_;
     std::unique_ptr<CommandMenu> menu_;
     std::map<int, QLabel*> statusCells_;
     std::map<int, QPushButton*> buttons_;

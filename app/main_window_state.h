@@ -49,20 +49,6 @@ struct GraphState {
     AxisRange TimeAxis = DefaultTimeAxis();
     AxisRange PotentialAxis = DefaultPotentialAxis();
 
-    // Written only by the size handler.
-    ::PlotRect PlotRect;
-    // Pixels per second and per volt, of the last frame drawn.
-    Real6 XScale;
-    Real6 YScale;
-    // The curve's pen, the one drawing object that lives as long as the
-    // window; none before the window is prepared and after shut-down.
-    std::optional<Pen> CurvePen;
-    // The run's context, held from Run to Stop; clipped to the plot
-    // rectangle of the run's start.
-    std::unique_ptr<DeviceContext> RunDC;
-    // The next sample drawn starts a new polyline.
-    bool PenUp = true;
-
     // The crosses of the mouse tools; -1, -1 when there is none.
     int FirstMarkX = -1;
     int FirstMarkY = -1;

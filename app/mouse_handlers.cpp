@@ -10,6 +10,7 @@
 #include "app/command_ids.h"
 #include "platform/command_menu.h"
 #include "graph/graph_frame.h"
+#include "graph/graph_view.h"
 #include "graph/mouse_tools.h"
 #include "graph/nearest_sample.h"
 #include "graph/slope_fit.h"
@@ -33,14 +34,14 @@ void SetHeaderTexts(AxisText& minField, AxisText& maxField, const AxisTexts& tex
 
 int MainWindow::FindNearestSample(int x) const
 {
-    const long double time = TimeUnderPixel(x, graph_.PlotRect, graph_.TimeAxis);
+    const long double time = TimeUnderPixel(x, view_->PlotRect(), graph_.TimeAxis);
     return static_cast<int>(::FindNearestSample(document_.Series, time));
 }
 
 void MainWindow::OnLeftButtonDown(QPoint at, Qt::KeyboardModifiers modifiers)
 {
     LeftButtonClick click;
-    click.Rect = graph_.PlotRect;
+    click.Rect = view_->PlotRect();
     click.X = at.x();
     click.Y = at.y();
     click.Idle = Acquisition().RunState == RUN_IDLE;
@@ -74,7 +75,7 @@ void MainWindow::SelectSample(int x)
     const long double potential = sample.Potential.Value();
     {
         const std::unique_ptr<DeviceContext> dc = client_->GetDC();
-        PrepareMarkDrawing(*dc, graph_.PlotRect);
+        PrepareMarkDrawing(*dc, view_->PlotRect());
         DrawCross(*dc, graph_.FirstMarkX, graph_.FirstMarkY);
         if (graph_.SecondMarkShown)
             DrawCross(*dc, graph_.SecondMarkX, graph_.SecondMarkY);
@@ -104,10 +105,10 @@ void MainWindow::EditSamplePotential(int y)
         graph_.FirstMarkY = mapping.Y(sample.Potential.Value());
     }
     const Real6 newPotential =
-        Real6::Saturated(PotentialUnderPixel(y, graph_.PlotRect, graph_.PotentialAxis));
+        Real6::Saturated(PotentialUnderPixel(y, view_->PlotRect(), graph_.PotentialAxis));
 
     const std::unique_ptr<DeviceContext> dc = client_->GetDC();
-    PrepareMarkDrawing(*dc, graph_.PlotRect);
+    PrepareMarkDrawing(*dc, view_->PlotRect());
     DrawCross(*dc, graph_.FirstMarkX, graph_.FirstMarkY);
     graph_.FirstMarkY = y;
     DrawCross(*dc, graph_.FirstMarkX, y);
@@ -118,7 +119,7 @@ void MainWindow::EditSamplePotential(int y)
     const Pen curvePen = CreatePen(PS_SOLID, 1, ToQColor(look.LineColor));
     // The segments to the neighbours, in the order of the curve.
     const auto plotNeighbourhood = [&] {
-        graph_.PenUp = true;
+        view_->LiftPen();
         if (index > 0)
             PlotSample(series.At(index - 1).Time, series.At(index - 1).Potential, *dc);
         PlotSample(series.At(index).Time, series.At(index).Potential, *dc);
@@ -144,7 +145,7 @@ void MainWindow::AnalyseSlope(int i1, int i2)
     const long double potential = second.Potential.Value();
     {
         const std::unique_ptr<DeviceContext> dc = client_->GetDC();
-        PrepareMarkDrawing(*dc, graph_.PlotRect);
+        PrepareMarkDrawing(*dc, view_->PlotRect());
         if (graph_.SecondMarkShown)
             DrawCross(*dc, graph_.SecondMarkX, graph_.SecondMarkY);
         const PixelMapping mapping = GraphMapping();
@@ -183,7 +184,7 @@ void MainWindow::ToggleSlopeAnalysis()
 void MainWindow::OnRightButtonDown(QPoint at, Qt::KeyboardModifiers)
 {
     ZoomState& zoom = graph_.Zoom;
-    zoom.Rect = StartZoomBand(graph_.PlotRect, at.x(), at.y());
+    zoom.Rect = StartZoomBand(view_->PlotRect(), at.x(), at.y());
     zoom.Dragging = true;
     client_->GetDC()->InvertRect(BandPixels(zoom.Rect));
 }
@@ -195,7 +196,7 @@ void MainWindow::OnMouseMove(QPoint at, Qt::MouseButtons buttons, Qt::KeyboardMo
         return;
     const std::unique_ptr<DeviceContext> dc = client_->GetDC();
     dc->InvertRect(BandPixels(zoom.Rect));
-    ExtendZoomBand(zoom.Rect, graph_.PlotRect, at.x(), at.y());
+    ExtendZoomBand(zoom.Rect, view_->PlotRect(), at.x(), at.y());
     dc->InvertRect(BandPixels(zoom.Rect));
 }
 
@@ -222,9 +223,9 @@ void MainWindow::ZoomToRectangle()
     zoom.Zoomed = true;
 
     // Both from the ranges of before the zoom; an axis refused keeps its own.
-    const std::optional<ZoomedAxis> time = ZoomTimeAxis(zoom.Rect, graph_.PlotRect, graph_.TimeAxis);
+    const std::optional<ZoomedAxis> time = ZoomTimeAxis(zoom.Rect, view_->PlotRect(), graph_.TimeAxis);
     const std::optional<ZoomedAxis> potential =
-        ZoomPotentialAxis(zoom.Rect, graph_.PlotRect, graph_.PotentialAxis);
+        ZoomPotentialAxis(zoom.Rect, view_->PlotRect(), graph_.PotentialAxis);
     if (time) {
         SetHeaderTexts(header.TimeMinText, header.TimeMaxText, time->Texts);
         graph_.TimeAxis = time->Range;
@@ -238,7 +239,7 @@ void MainWindow::ZoomToRectangle()
 
 void MainWindow::OnLeftButtonDoubleClick(QPoint at, Qt::KeyboardModifiers)
 {
-    switch (ClassifyDoubleClick(graph_.PlotRect, at.x(), at.y())) {
+    switch (ClassifyDoubleClick(view_->PlotRect(), at.x(), at.y())) {
     case DoubleClickArea::None:
         break;
     case DoubleClickArea::PotentialAxisMargin:

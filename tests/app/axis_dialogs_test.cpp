@@ -5,6 +5,7 @@
 #include "testsupport/fake_modules.h"
 #include "graph/graph_preview.h"
 #include "graph/graph_setup_dialog.h"
+#include "graph/graph_view.h"
 #include "app/main_window.h"
 #include "testsupport/scripted_desktop.h"
 #include "testsupport/real6_literals.h"
@@ -235,7 +236,9 @@ protected:
         graph.CustomColors.fill(kWhite);
         before = graph;
         // A pen that the command must replace by one in the line colour.
-        window.Graph().CurvePen = CreatePen(PS_DASH, 3, Qt::green);
+        graph.LineColor = Colour::Rgb(0, 255, 0);
+        window.CreateCurvePen();
+        graph.LineColor = Colour::Rgb(255, 0, 0);
     }
     GraphSettings& Settings() { return window.Configuration().Settings.GraphSettings; }
     static GraphSetupDialog& Setup(QDialog& dialog) { return dynamic_cast<GraphSetupDialog&>(dialog); }
@@ -275,7 +278,7 @@ TEST_F(GraphSetupCommand, ShowsTheSettingsAndKeepsAValidPartitionCountAfterRefus
     }
     EXPECT_EQ(Settings().Partitions, 255);
     EXPECT_EQ(Settings().MarkStyle, 2);
-    EXPECT_EQ(window.Graph().CurvePen, CreatePen(PS_SOLID, 1, QColor(255, 0, 0)));
+    EXPECT_EQ(window.View().CurvePen(), CreatePen(PS_SOLID, 1, QColor(255, 0, 0)));
     EXPECT_TRUE(Repainted());
 }
 
@@ -333,7 +336,7 @@ TEST_F(GraphSetupCommand, ColoursGoThroughTheChooserAndCancelDiscardsEveryChange
     EXPECT_EQ(now.BackgroundColor, before.BackgroundColor);
     EXPECT_EQ(now.CustomColors, before.CustomColors);
     // The pen is made anew and the graph drawn after Cancel as well.
-    EXPECT_EQ(window.Graph().CurvePen, CreatePen(PS_SOLID, 1, QColor(255, 0, 0)));
+    EXPECT_EQ(window.View().CurvePen(), CreatePen(PS_SOLID, 1, QColor(255, 0, 0)));
     EXPECT_TRUE(Repainted());
 }
 
@@ -367,7 +370,7 @@ TEST_F(GraphSetupCommand, ChosenColoursAndCustomColoursAreKeptAfterOk)
     EXPECT_EQ(settings.LineColor, Colour::Rgb(0, 128, 255));
     EXPECT_EQ(settings.CustomColors[3], Colour::Rgb(1, 2, 3));
     EXPECT_EQ(settings.CustomColors[0], Colour::Rgb(9, 9, 9));
-    EXPECT_EQ(own.Graph().CurvePen, CreatePen(PS_SOLID, 1, QColor(0, 128, 255)));
+    EXPECT_EQ(own.View().CurvePen(), CreatePen(PS_SOLID, 1, QColor(0, 128, 255)));
 }
 
 TEST_F(GraphSetupCommand, AStyleWithoutAButtonChecksNoneAndIsKept)

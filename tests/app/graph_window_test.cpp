@@ -3,6 +3,7 @@
 
 #include "testsupport/fake_modules.h"
 #include "app/main_window.h"
+#include "graph/graph_view.h"
 #include "testsupport/scripted_desktop.h"
 #include "platform/system_colours.h"
 #include "testsupport/real6_literals.h"
@@ -94,7 +95,7 @@ protected:
 TEST_F(GraphWindowTest, TheFrameIsBlackAroundThePlotBackgroundAndTheToolbarStrip)
 {
     window.RepaintGraph();
-    EXPECT_EQ(window.Graph().PlotRect, (PlotRect{70, 70, 600, 470}));
+    EXPECT_EQ(window.View().PlotRect(), (PlotRect{70, 70, 600, 470}));
     for (int x : {70, 300, 599}) {
         EXPECT_EQ(Pixel(x, 70), kBlack) << x;
         EXPECT_EQ(Pixel(x, 469), kBlack) << x;
@@ -243,7 +244,7 @@ TEST_F(GraphWindowTest, AMirroredPotentialAxisPutsItsMinimumAtTheTop)
     Add(10, 0.5L);
     Add(20, 0.5L);
     window.RepaintGraph();
-    EXPECT_LT(window.Graph().YScale.Value(), 0);
+    EXPECT_LT(window.View().YScale().Value(), 0);
     EXPECT_EQ(ColumnsIn(370, kLine).size(), std::size_t(176 - 123));
     EXPECT_TRUE(ColumnsIn(170, kLine).empty());
     EXPECT_EQ(ColumnsIn(270, kMark).size(), 528u);  // zero stays in the middle
@@ -252,7 +253,7 @@ TEST_F(GraphWindowTest, AMirroredPotentialAxisPutsItsMinimumAtTheTop)
 TEST_F(GraphWindowTest, ASmallWindowKeepsThePlotAtItsLimits)
 {
     window.OnClientSize(60, 50);
-    EXPECT_EQ(window.Graph().PlotRect, (PlotRect{70, 70, 100, 80}));
+    EXPECT_EQ(window.View().PlotRect(), (PlotRect{70, 70, 100, 80}));
     window.RepaintGraph();
     EXPECT_EQ(Pixel(70, 70), kBlack);
     EXPECT_EQ(Pixel(99, 79), kBlack);
@@ -269,7 +270,7 @@ TEST_F(GraphWindowTest, AChangeOfSizeRepaintsTheWholeGraphAtTheNewPlace)
     QApplication::processEvents();
     const QSize client = window.Client().size();
     const PlotRect expected = PlotRectForClient(client.width(), client.height());
-    ASSERT_EQ(window.Graph().PlotRect, expected);
+    ASSERT_EQ(window.View().PlotRect(), expected);
     EXPECT_EQ(Pixel(expected.Right - 1, 100), kBlack);
     EXPECT_EQ(Pixel(expected.Right - 1, expected.Bottom - 1), kBlack);
     // The old frame at x = 599 is gone.
@@ -320,11 +321,11 @@ TEST_F(GraphWindowTest, TheCurvePenLivesFromPreparationToShutDown)
     FakeModules otherModules;
     ScriptedDesktop otherDesktop;
     MainWindow fresh(otherModules.Modules(), otherDesktop);
-    ASSERT_TRUE(fresh.Graph().CurvePen.has_value());
-    EXPECT_EQ(fresh.Graph().CurvePen->colour, QColor(255, 0, 0));  // the default line colour
-    EXPECT_EQ(fresh.Graph().CurvePen->style, PS_SOLID);
+    ASSERT_TRUE(fresh.View().CurvePen().has_value());
+    EXPECT_EQ(fresh.View().CurvePen()->colour, QColor(255, 0, 0));  // the default line colour
+    EXPECT_EQ(fresh.View().CurvePen()->style, PS_SOLID);
     EXPECT_TRUE(fresh.CloseMainWindow());
-    EXPECT_FALSE(fresh.Graph().CurvePen.has_value());
+    EXPECT_FALSE(fresh.View().CurvePen().has_value());
 }
 
 TEST_F(GraphWindowTest, AnActivationByAClickRepaints)

@@ -6,6 +6,7 @@
 #include "platform/command_menu.h"
 #include "testsupport/fake_modules.h"
 #include "app/main_window.h"
+#include "graph/graph_view.h"
 #include "testsupport/scripted_desktop.h"
 #include "platform/system_colours.h"
 #include "testsupport/real6_literals.h"
@@ -325,9 +326,9 @@ TEST_F(MouseToolsTest, ZoomDuringARunKeepsTheRunsContext)
 {
     window.Acquisition().RunState = RUN_MEASURING;
     window.BeginRunDrawing();
-    const DeviceContext* runDC = graph.RunDC.get();
+    const DeviceContext* runDC = window.View().RunDC();
     Drag(QPoint(570, 70), QPoint(1070, 470));
-    EXPECT_EQ(graph.RunDC.get(), runDC);
+    EXPECT_EQ(window.View().RunDC(), runDC);
     EXPECT_EQ(window.Document().Header.TimeMinText.Text(), "50.0");
     // Left-button tools stay off while running.
     Click(X(75), 300);

@@ -1,0 +1,55 @@
+#include "app/graph_view_link.h"
+
+#include "app/command_ids.h"
+#include "app/main_window.h"
+
+namespace {
+
+int CellId(GraphCell cell)
+{
+    switch (cell) {
+    case GraphCell::Time:
+        return ID_STATUS_TIME;
+    case GraphCell::Potential:
+        return ID_STATUS_POTENTIAL;
+    case GraphCell::Count:
+        return ID_STATUS_COUNT;
+    case GraphCell::Info:
+        break;
+    }
+    return ID_STATUS_INFO;
+}
+
+}  // namespace
+
+const SampleSeries& GraphViewLink::Series() const
+{
+    return window_.Document().Series;
+}
+
+const AxisRange& GraphViewLink::TimeAxis() const
+{
+    return window_.Graph().TimeAxis;
+}
+
+const AxisRange& GraphViewLink::PotentialAxis() const
+{
+    return window_.Graph().PotentialAxis;
+}
+
+GraphAxisTexts GraphViewLink::HeaderTexts() const
+{
+    const MeasurementHeader& header = window_.Document().Header;
+    return GraphAxisTexts{header.TimeMinText.Text(), header.TimeMaxText.Text(),
+                          header.PotentialMinText.Text(), header.PotentialMaxText.Text()};
+}
+
+const GraphSettings& GraphViewLink::Settings() const
+{
+    return window_.Configuration().Settings.GraphSettings;
+}
+
+void GraphViewLink::ShowCellText(GraphCell cell, const std::string& text)
+{
+    window_.SetCellText(CellId(cell), text);
+}

@@ -1,0 +1,99 @@
+#include "graph/graph_view.h"
+
+#include "graph/graph_frame.h"
+#include "graph/graph_model.h"
+#include "graph/graph_view_listener.h"
+#include "graph/sample_plotter.h"
+#include "platform/client_area.h"
+#include "platform/system_colours.h"
+
+#include <utility>
+
+GraphView::GraphView(ClientArea& client, const GraphModel& model, GraphViewListener& listener)
+    : client_(client), model_(model), listener_(listener)
+{
+}
+
+GraphView::~GraphView() = default;
+
+void GraphView::Resize(int width, int height)
+{
+    plotRect_ = PlotRectForClient(width, height);
+}
+
+PixelMapping GraphView::Mapping() const
+{
+    return MakePixelMapping(plotRect_, model_.TimeAxis(), model_.PotentialAxis(),
+                            GraphScales{xScale_, yScale_});
+}
+
+void GraphView::CreateCurvePen()
+{
+    curvePen_ = ::CreateCurvePen(model_.Settings().LineColor);
+}
+
+void GraphView::DrawFrame()
+{
+    GraphAxisTexts texts = model_.HeaderTexts();
+    GraphFrameInputs inputs;
+    inputs.Rect = plotRect_;
+    inputs.TimeAxis = model_.TimeAxis();
+    inputs.PotentialAxis = model_.PotentialAxis();
+    inputs.Settings = model_.Settings();
+    inputs.TimeMinText = std::move(texts.TimeMin);
+    inputs.TimeMaxText = std::move(texts.TimeMax);
+    inputs.PotentialMinText = std::move(texts.PotentialMin);
+    inputs.PotentialMaxText = std::move(texts.PotentialMax);
+    inputs.ButtonFace = GetSysColor(COLOR_BTNFACE);
+    inputs.WindowColour = GetSysColor(COLOR_WINDOW);
+    {
+        // A context of its own over the whole client area, not limited to
+        // what a paint request asked for.
+        const std::unique_ptr<DeviceContext> dc = client_.GetDC();
+        const GraphScales scales = ::DrawGraphFrame(*dc, inputs);
+        xScale_ = scales.XScale;
+        yScale_ = scales.YScale;
+    }
+    for (GraphCell cell : {GraphCell::Time, GraphCell::Potential, GraphCell::Count, GraphCell::Info})
+        listener_.ShowCellText(cell, "");
+}
+
+void GraphView::Paint(DeviceContext& dc)
+{
+    penUp_ = true;
+    DrawFrame();
+    dc.IntersectClipRect(plotRect_.Left, plotRect_.Top, plotRect_.Right, plotRect_.Bottom);
+    if (curvePen_)
+        dc.SelectPen(*curvePen_);
+    const PixelMapping mapping = Mapping();
+    for (const SamplePoint& sample : model_.Series())
+        ::PlotSample(mapping, sample.Time.Value(), sample.Potential.Value(), penUp_, dc);
+    // The next live sample starts a new polyline.
+    penUp_ = true;
+}
+
+void GraphView::PlotSample(Real6 time, Real6 potential, DeviceContext& dc)
+{
+    ::PlotSample(Mapping(), time.Value(), potential.Value(), penUp_, dc);
+}
+
+void GraphView::BeginRun()
+{
+    penUp_ = true;
+    DrawFrame();
+    runDC_ = client_.GetDC();
+    if (curvePen_)
+        runDC_->SelectPen(*curvePen_);
+    runDC_->IntersectClipRect(plotRect_.Left, plotRect_.Top, plotRect_.Right, plotRect_.Bottom);
+}
+
+void GraphView::EndRun()
+{
+    runDC_.reset();
+}
+
+void GraphView::PlotRunSample(Real6 time, Real6 potential)
+{
+    if (runDC_)
+        PlotSample(time, potential, *runDC_);
+}
