@@ -141,6 +141,12 @@ void RunController::TakeDampingWindow()
     state_.AveragingWindow = AveragingWindowFor(inputs_.Damping(), inputs_.Period());
 }
 
+void RunController::ContinueAtNewPeriod()
+{
+    if (state_.RunState == RUN_MEASURING)
+        StartTimer(TimerIntervalFor(inputs_.Period()));
+}
+
 bool RunController::OpenModules()
 {
     if (state_.RunState != RUN_IDLE)

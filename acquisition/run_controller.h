@@ -62,6 +62,10 @@ public:
     // The averaging window from the damping and period, at once and in every
     // run state (after the damping has been edited).
     void TakeDampingWindow();
+    // After the period has been changed by the measuring parameters: a
+    // running measurement continues at the new period; a pause keeps its
+    // interval, and the window is left to the caller.
+    void ContinueAtNewPeriod();
 
     // Reads klos.cal from `directory`, or takes the defaults. Answers the
     // sentence for the operator when a file is there but unusable, else "".

@@ -5,7 +5,6 @@
 #include "description/measuring_parameters.h"
 #include "app/message_catalogue.h"
 #include "description/parameters_dialog.h"
-#include "acquisition/run_timing.h"
 
 namespace {
 
@@ -50,9 +49,8 @@ void MainWindow::MeasuringInfo()
                                             Acquisition().AveragingWindow};
     const bool newPeriod = ApplyParametersBuffer(
         dialog.Buffer(), targets, [this](ParameterField field) { ShowMessage(RefusalMessage(field)); });
-    // A running measurement continues at the new period.
-    if (newPeriod && Acquisition().RunState == RUN_MEASURING)
-        SetWindowTimer(TimerIntervalFor(header.Period));
+    if (newPeriod)
+        run_.ContinueAtNewPeriod();
     UpdateSelectedMethod();
     RepaintGraph();
 }

@@ -120,8 +120,6 @@ public:
     // Brings the selected method up to date from the working header; the
     // commands that edit the header end with it.
     void UpdateSelectedMethod();
-    // Starts (or restarts) the window timer with an interval in ms.
-    void SetWindowTimer(int milliseconds);
     // The run's drawing context: taken at a fresh start, held until Stop.
     void BeginRunDrawing();
     void EndRunDrawing();

@@ -15,11 +15,6 @@ static_assert(int(RunCell::State) == ID_STATUS_STATE && int(RunCell::Time) == ID
 static_assert(int(RunMessage::SystemNotReady) == MSG_SYSTEM_NOT_READY &&
               int(RunMessage::ModulesInUse) == MSG_MODULES_IN_USE);
 
-void MainWindow::SetWindowTimer(int milliseconds)
-{
-    run_.StartTimer(milliseconds);
-}
-
 void MainWindow::Run()
 {
     run_.Run();

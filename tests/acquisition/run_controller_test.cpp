@@ -350,6 +350,26 @@ TEST_F(RunControllerTest, TheDampingWindowAppliesAtOnceInEveryState)
     EXPECT_EQ(controller.Timer().interval(), 300);  // the pause timer stays
 }
 
+TEST_F(RunControllerTest, ANewPeriodReachesOnlyARunningMeasurement)
+{
+    run.period = R6(2.0L);
+    controller.ContinueAtNewPeriod();
+    EXPECT_FALSE(controller.Timer().isActive());  // idle: no timer to restart
+
+    controller.Run();
+    controller.Pause();
+    controller.ContinueAtNewPeriod();
+    EXPECT_EQ(controller.Timer().interval(), 300);  // the pause interval stays
+
+    controller.Run();
+    run.period = R6(0.5L);
+    const std::int32_t window = controller.State().AveragingWindow;
+    controller.ContinueAtNewPeriod();
+    EXPECT_TRUE(controller.Timer().isActive());
+    EXPECT_EQ(controller.Timer().interval(), 500);
+    EXPECT_EQ(controller.State().AveragingWindow, window);
+}
+
 TEST_F(RunControllerTest, TheCalibrationClaimIsGivenUpOnlyWhenTheCommandMadeIt)
 {
     // From Idle: its own claim, given up at the end.
