@@ -1,8 +1,5 @@
 #include "acquisition/run_controller.h"
 
-#include "acquisition/averaging.h"
-#include "acquisition/converter_range_demand.h"
-#include "acquisition/run_clock.h"
 #include "acquisition/run_timing.h"
 #include "calibration/calibration_file.h"
 
@@ -220,4 +217,9 @@ void RunController::EndCalibration(CalibrationClaim claim)
 {
     if (claim == CalibrationClaim::Own)
         CloseModules();
+}
+
+Real6 ConverterRangeDemand(Real6 maxAbs)
+{
+    return Real6::Saturated(maxAbs.Value() * 1.2L);
 }

@@ -1,6 +1,6 @@
 #include "description/measuring_parameters.h"
 
-#include "acquisition/converter_range_demand.h"
+#include "acquisition/run_controller.h"
 #include "units/fixed_point.h"
 #include "acquisition/library_text.h"
 #include "devices/modules.h"

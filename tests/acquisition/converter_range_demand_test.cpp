@@ -1,6 +1,6 @@
 // The value the converter range must cover for a potential axis.
 
-#include "acquisition/converter_range_demand.h"
+#include "acquisition/run_controller.h"
 #include "testsupport/real6_literals.h"
 
 #include <cmath>
