@@ -1,8 +1,9 @@
 // The Range menu's X axis and Y axis commands, the same dialogs opened from
 // the graph, and the Setup menu's Graph setup.
 //
-// Each ends the same way after OK and after Cancel: the header goes into the
-// selected method and the graph is drawn anew.
+// Each axis dialog runs within a header edit of the document, so after OK and
+// after Cancel alike the header goes into the selected method and the graph is
+// drawn anew.
 
 #include "graph/axis_dialogs.h"
 #include "graph/graph_setup_dialog.h"
@@ -23,57 +24,54 @@ void StoreTexts(const AxisTexts& texts, AxisText& minText, AxisText& maxText)
 
 }  // namespace
 
-bool MainWindow::RunTimeAxisDialog()
+bool MainWindow::RunTimeAxisDialog(const HeaderEditTargets& targets)
 {
-    MeasurementHeader& header = Document().Header;
+    MeasurementHeader& header = targets.Header;
     TimeAxisDialog dialog(this, Dialogs(), TextsOf(header.TimeMinText, header.TimeMaxText),
-                          Graph().TimeAxis);
+                          targets.TimeAxis);
     if (Dialogs().RunDialog(dialog) != QDialog::Accepted)
         return false;
     StoreTexts(dialog.Texts(), header.TimeMinText, header.TimeMaxText);
-    Graph().TimeAxis = dialog.Range();
+    targets.TimeAxis = dialog.Range();
     return true;
 }
 
-bool MainWindow::RunPotentialAxisDialog()
+bool MainWindow::RunPotentialAxisDialog(const HeaderEditTargets& targets)
 {
-    MeasurementHeader& header = Document().Header;
+    MeasurementHeader& header = targets.Header;
     PotentialAxisDialog dialog(this, Dialogs(),
                                TextsOf(header.PotentialMinText, header.PotentialMaxText),
-                               Graph().PotentialAxis);
+                               targets.PotentialAxis);
     if (Dialogs().RunDialog(dialog) != QDialog::Accepted)
         return false;
     StoreTexts(dialog.Texts(), header.PotentialMinText, header.PotentialMaxText);
-    Graph().PotentialAxis = dialog.Range();
+    targets.PotentialAxis = dialog.Range();
     return true;
 }
 
 void MainWindow::EditTimeAxis()
 {
-    RunTimeAxisDialog();
-    UpdateSelectedMethod();
-    RepaintGraph();
+    document_.EditHeaderAndAxes([this](const HeaderEditTargets& targets) { RunTimeAxisDialog(targets); });
 }
 
 void MainWindow::EditPotentialAxis()
 {
-    RunPotentialAxisDialog();
-    // Also after Cancel: the range then follows the axis unchanged.
-    ChooseConverterRange();
-    UpdateSelectedMethod();
-    RepaintGraph();
+    document_.EditHeaderAndAxes([this](const HeaderEditTargets& targets) {
+        RunPotentialAxisDialog(targets);
+        // Also after Cancel: the range then follows the axis unchanged.
+        ChooseConverterRange();
+    });
 }
 
 void MainWindow::EditPotentialAxisFromGraph()
 {
-    RunPotentialAxisDialog();
-    UpdateSelectedMethod();
-    RepaintGraph();
+    document_.EditHeaderAndAxes(
+        [this](const HeaderEditTargets& targets) { RunPotentialAxisDialog(targets); });
 }
 
 void MainWindow::EditGraphSettings()
 {
-    GraphSettings& settings = Configuration().Settings.GraphSettings;
+    GraphSettings& settings = configuration_.Settings.GraphSettings;
     GraphSetupDialog dialog(this, Dialogs(), settings);
     if (Dialogs().RunDialog(dialog) == QDialog::Accepted)
         settings = dialog.Settings();

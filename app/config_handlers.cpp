@@ -22,7 +22,7 @@ void MainWindow::InitConfig()
 
     ConfigRecord& config = configuration_.Config;
     config = read.Config;
-    document_.Header = config.Methods[config.CurrentMethod];
+    document_.ReplaceHeader(config.Methods[config.CurrentMethod]);
     configuration_.Settings = config.SavedSettings;
 
     const std::string message = ConfigReadMessage(read);
@@ -34,7 +34,7 @@ void MainWindow::InitConfig()
 void MainWindow::WriteConfig()
 {
     ConfigRecord& config = configuration_.Config;
-    config.Methods[config.CurrentMethod] = document_.Header;
+    config.Methods[config.CurrentMethod] = document_.Header();
     config.SavedSettings = configuration_.Settings;
 
     const std::filesystem::path path =

@@ -27,30 +27,30 @@ int RefusalMessage(ParameterField field)
 
 void MainWindow::EditDescription()
 {
-    MeasurementHeader& header = Document().Header;
-    DescriptionDialog dialog(this, Dialogs(), header.CopyDescription());
-    if (Dialogs().RunDialog(dialog) == QDialog::Accepted)
-        header.SetDescription(dialog.Lines());
     // The method slot and the graph follow even after Cancel.
-    UpdateSelectedMethod();
-    RepaintGraph();
+    document_.EditHeader([this](MeasurementHeader& header) {
+        DescriptionDialog dialog(this, Dialogs(), header.CopyDescription());
+        if (Dialogs().RunDialog(dialog) == QDialog::Accepted)
+            header.SetDescription(dialog.Lines());
+    });
 }
 
 void MainWindow::MeasuringInfo()
 {
-    MeasurementHeader& header = Document().Header;
-    const ParametersBuffer buffer = FillParametersBuffer(header, Graph().PotentialAxis, *Modules().viro,
-                                                         Configuration().Settings.ConverterInput);
+    const ParametersBuffer buffer =
+        FillParametersBuffer(document_.Header(), document_.PotentialAxis(), *Modules().viro,
+                             configuration_.Settings.ConverterInput);
     ParametersDialog dialog(this, Dialogs(), buffer);
+    // Cancel leaves the header, the method slot and the graph alone.
     if (Dialogs().RunDialog(dialog) != QDialog::Accepted)
         return;
-    // Each refusal is shown as it happens; ticks continue under the boxes.
-    const MeasuringParameterTargets targets{header, Graph().TimeAxis, Graph().PotentialAxis,
-                                            Acquisition().AveragingWindow};
-    const bool newPeriod = ApplyParametersBuffer(
-        dialog.Buffer(), targets, [this](ParameterField field) { ShowMessage(RefusalMessage(field)); });
-    if (newPeriod)
-        run_.ContinueAtNewPeriod();
-    UpdateSelectedMethod();
-    RepaintGraph();
+    document_.EditHeaderAndAxes([this, &dialog](const HeaderEditTargets& edit) {
+        // Each refusal is shown as it happens; ticks continue under the boxes.
+        const MeasuringParameterTargets targets{edit.Header, edit.TimeAxis, edit.PotentialAxis,
+                                                Acquisition().AveragingWindow};
+        const bool newPeriod = ApplyParametersBuffer(
+            dialog.Buffer(), targets, [this](ParameterField field) { ShowMessage(RefusalMessage(field)); });
+        if (newPeriod)
+            run_.ContinueAtNewPeriod();
+    });
 }

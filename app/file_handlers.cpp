@@ -6,15 +6,12 @@
 // save dialogs of the program always have.
 
 #include "app/command_ids.h"
-#include "files/data_file.h"
 #include "files/document_files.h"
 #include "files/file_lookup.h"
 #include "app/main_window.h"
 #include "app/message_catalogue.h"
 #include "app/program_title.h"
-#include "files/safe_file_write.h"
 #include "platform/text_conversion.h"
-#include "files/text_export.h"
 
 #include <QLabel>
 
@@ -27,7 +24,6 @@ namespace fs = std::filesystem;
 
 const QString kDataFilter = QStringLiteral("Experiment data (*.qrv)");
 const QString kTextFilter = QStringLiteral("Text file data    (*.txt)");
-constexpr std::uintmax_t kDataFileSpaceNeeded = 736;
 
 fs::path CurrentDirectory()
 {
@@ -58,14 +54,10 @@ std::string FollowDialogDirectory(SettingsBlock& settings, const std::optional<F
 void MainWindow::ClearDocument()
 {
     Stop();
-    Document().Header.TimeMinText.SetText("0");
-    ParseTimeAxis();
-    Document().Series.ReleaseAll();
     SetCellText(ID_STATUS_TIME, "");
     SetCellText(ID_STATUS_COUNT, "");
-    Document().Modified = false;
-    Document().Untitled = true;
     SetCaption(kProgramTitle);
+    document_.Clear();
 }
 
 void MainWindow::FileNew()
@@ -73,7 +65,6 @@ void MainWindow::FileNew()
     if (!QuerySaveData())
         return;
     ClearDocument();
-    RepaintGraph();
 }
 
 void MainWindow::FileOpen()
@@ -81,13 +72,12 @@ void MainWindow::FileOpen()
     if (!QuerySaveData())
         return;
     ClearDocument();
-    RepaintGraph();
 
     FileDialogRequest request;
     request.filters = {kDataFilter};
     request.filterIndex = static_cast<int>(FileDialogs().OpenFilterIndex);
     request.defaultExtension = QStringLiteral("qrv");
-    request.initialDirectory = StoredTextToQString(Configuration().Settings.CurrentDirectory.Text());
+    request.initialDirectory = StoredTextToQString(configuration_.Settings.CurrentDirectory.Text());
     request.fileMustExist = true;
     const std::optional<FileDialogChoice> choice = Dialogs().GetOpenFileName(this, request);
     FileDialogs().OpenFilterIndex = static_cast<std::uint32_t>(request.filterIndex);
@@ -98,14 +88,14 @@ void MainWindow::FileOpen()
         // files are, and the file's own spelling becomes the document's name.
         const std::string typed = fs::path(QStringToFileName(choice->path)).filename().string();
         const std::optional<fs::path> found = FindFileNoCase(CurrentDirectory(), typed);
-        Document().FileName = found ? found->filename().string() : typed;
+        document_.SetFileName(found ? found->filename().string() : typed);
         LoadDataFile();
     }
 }
 
 bool MainWindow::FollowChosenDirectory(const std::optional<FileDialogChoice>& choice)
 {
-    const std::string error = FollowDialogDirectory(Configuration().Settings, choice);
+    const std::string error = FollowDialogDirectory(configuration_.Settings, choice);
     if (error.empty())
         return true;
     const QString directory =
@@ -120,42 +110,29 @@ bool MainWindow::FollowChosenDirectory(const std::optional<FileDialogChoice>& ch
 bool MainWindow::LoadDataFile()
 {
     SetCellText(ID_STATUS_STATE, "  Loading");
-    const std::string& name = Document().FileName;
-    const FileBytes file = ReadFileStart(CurrentDirectory() / name, kMaxDataFileSize);
-    QString problem;
-    std::optional<LoadedDocument> loaded;
-    if (!file.Read) {
-        problem = QStringLiteral("Cannot open the file %1: %2.")
-                      .arg(FileNameToQString(name), QString::fromStdString(file.Error));
-    } else {
-        DataFileRead read = DecodeDataFile(file.Bytes);
-        if (read.Document)
-            loaded = std::move(read.Document);
-        else
-            problem = QStringLiteral("Cannot read the file %1. %2")
-                          .arg(FileNameToQString(name),
-                               QString::fromLatin1(DescribeDataFileFault(read.Fault)));
-    }
-    if (!loaded) {
+    const std::string name = document_.FileName();
+    DataFileLoad load = Document::ReadDataFile(CurrentDirectory() / name);
+    if (!load.Loaded) {
+        const QString problem =
+            !load.Opened ? QStringLiteral("Cannot open the file %1: %2.")
+                               .arg(FileNameToQString(name), QString::fromStdString(load.OpenError))
+                         : QStringLiteral("Cannot read the file %1. %2")
+                               .arg(FileNameToQString(name),
+                                    QString::fromLatin1(DescribeDataFileFault(load.Fault)));
         SetCellText(ID_STATUS_STATE, "");
         Dialogs().MessageBox(this, problem, kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation);
         return false;
     }
     Stop();
-    Document().Series = std::move(loaded->Series);
-    Document().Header = loaded->Header;
     SetCaption(QStringLiteral("Quorvane - [%1]").arg(FileNameToQString(name)));
-    ParseHeaderAxes();
     SetCellText(ID_STATUS_STATE, "");
-    Document().Modified = false;
-    Document().Untitled = false;
-    RepaintGraph();
+    document_.TakeLoaded(std::move(*load.Loaded), name);
     return true;
 }
 
 void MainWindow::FileSave()
 {
-    if (Document().Untitled)
+    if (document_.Untitled())
         FileSaveAs();
     else
         SaveDataFile();
@@ -167,7 +144,7 @@ void MainWindow::FileSaveAs()
     request.filters = {kDataFilter, kTextFilter};
     request.filterIndex = static_cast<int>(FileDialogs().SaveFilterIndex);
     request.defaultExtension = QStringLiteral("qrv");
-    request.initialDirectory = StoredTextToQString(Configuration().Settings.CurrentDirectory.Text());
+    request.initialDirectory = StoredTextToQString(configuration_.Settings.CurrentDirectory.Text());
     request.askBeforeOverwrite = true;
     const std::optional<FileDialogChoice> choice = Dialogs().GetSaveFileName(this, request);
     FileDialogs().SaveFilterIndex = static_cast<std::uint32_t>(request.filterIndex);
@@ -177,23 +154,22 @@ void MainWindow::FileSaveAs()
     if (choice->filterIndex == 2) {
         ExportText(name.string());
     } else {
-        Document().FileName = name.string();
+        document_.SetFileName(name.string());
         SaveDataFile();
     }
 }
 
 bool MainWindow::SaveDataFile()
 {
-    const std::optional<std::uintmax_t> free = FreeBytesAt(CurrentDirectory());
-    if (free && *free < kDataFileSpaceNeeded) {
+    if (!Document::RoomToSave(CurrentDirectory())) {
         ShowMessage(MSG_FULL_DISK);
         return false;
     }
     const std::string kept = StatusCell(ID_STATUS_STATE)->text().toStdString();
     SetCellText(ID_STATUS_STATE, "   Saving");
-    const std::string& name = Document().FileName;
-    const SafeWriteResult written =
-        WriteFileSafely(CurrentDirectory() / name, EncodeDataFile(Document().Series, Document().Header));
+    const std::string name = document_.FileName();
+    // Once written, the document reports the change and the graph is drawn anew.
+    const SafeWriteResult written = document_.Save(CurrentDirectory());
     SetCellText(ID_STATUS_STATE, kept);
     if (!written) {
         Dialogs().MessageBox(this,
@@ -203,26 +179,19 @@ bool MainWindow::SaveDataFile()
         return false;
     }
     SetCaption(QStringLiteral("Quorvane - [%1]").arg(FileNameToQString(name)));
-    Document().Untitled = false;
-    Document().Modified = false;
-    RepaintGraph();
     return true;
 }
 
 bool MainWindow::ExportText(const std::string& path)
 {
     const fs::path target = CurrentDirectory() / path;
-    const std::optional<std::uintmax_t> free = FreeBytesAt(target.parent_path());
-    if (free && *free < ExportTextSpaceNeeded(Document().Series)) {
+    if (!document_.RoomToExport(target.parent_path())) {
         ShowMessage(MSG_FULL_DISK);
         return false;
     }
     const std::string kept = StatusCell(ID_STATUS_STATE)->text().toStdString();
     SetCellText(ID_STATUS_STATE, "  Writting");
-    const std::string text = ExportTextContent(Document().Header, Document().Series,
-                                               Graph().TimeAxis, Graph().PotentialAxis);
-    const SafeWriteResult written = WriteFileSafely(
-        target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    const SafeWriteResult written = document_.ExportText(target);
     SetCellText(ID_STATUS_STATE, kept);
     if (!written) {
         Dialogs().MessageBox(this,

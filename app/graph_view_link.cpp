@@ -24,22 +24,22 @@ int CellId(GraphCell cell)
 
 const SampleSeries& GraphViewLink::Series() const
 {
-    return window_.Document().Series;
+    return window_.Document().Series();
 }
 
 const AxisRange& GraphViewLink::TimeAxis() const
 {
-    return window_.Graph().TimeAxis;
+    return window_.Document().TimeAxis();
 }
 
 const AxisRange& GraphViewLink::PotentialAxis() const
 {
-    return window_.Graph().PotentialAxis;
+    return window_.Document().PotentialAxis();
 }
 
 GraphAxisTexts GraphViewLink::HeaderTexts() const
 {
-    const MeasurementHeader& header = window_.Document().Header;
+    const MeasurementHeader& header = window_.Document().Header();
     return GraphAxisTexts{header.TimeMinText.Text(), header.TimeMaxText.Text(),
                           header.PotentialMinText.Text(), header.PotentialMaxText.Text()};
 }

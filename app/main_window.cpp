@@ -73,6 +73,8 @@ MainWindow::MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent)
 
     connect(&run_.Timer(), &QTimer::timeout, this, [this] { OnTimerTick(); });
 
+    // From here on the document's edits are shown.
+    document_.SetViews(this);
     PrepareWindow();
     LoadAccelerators();
 }
@@ -142,8 +144,6 @@ void MainWindow::LoadAccelerators()
 void MainWindow::PrepareWindow()
 {
     run_.State().RunState = RUN_IDLE;
-    document_.Modified = false;
-    document_.Untitled = true;
     fileDialogs_.OpenFilterIndex = 1;
     fileDialogs_.SaveFilterIndex = 1;
     CreateCurvePen();
@@ -173,19 +173,15 @@ void MainWindow::PrepareElectrodeItems()
         menu_->CheckItem(399 + configuration_.Settings.Electrodes, true);
 }
 
-void MainWindow::ParseTimeAxis()
+void MainWindow::HeaderEdited()
 {
-    const MeasurementHeader& header = document_.Header;
-    ParseTimeRange(AxisTexts::From(header.TimeMinText.Text(), header.TimeMaxText.Text()),
-                   graph_.TimeAxis);
+    UpdateSelectedMethod();
+    RepaintGraph();
 }
 
-void MainWindow::ParseHeaderAxes()
+void MainWindow::DocumentChanged()
 {
-    const MeasurementHeader& header = document_.Header;
-    ::ParseHeaderAxes(header.TimeMinText.Text(), header.TimeMaxText.Text(),
-                      header.PotentialMinText.Text(), header.PotentialMaxText.Text(),
-                      graph_.TimeAxis, graph_.PotentialAxis);
+    RepaintGraph();
 }
 
 void MainWindow::Dispatch(int id)
@@ -205,7 +201,7 @@ std::optional<MessageAnswer> MainWindow::ShowMessage(int code)
 
 bool MainWindow::QuerySaveData()
 {
-    if (!document_.Modified)
+    if (!document_.MustOfferSave())
         return true;
     const std::optional<MessageAnswer> answer = ShowMessage(MSG_DATA_NOT_SAVED);
     if (answer == MessageAnswer::Cancel)
@@ -214,7 +210,7 @@ bool MainWindow::QuerySaveData()
         FileSave();
         // A save that did not happen (dialog cancelled, write failed) must
         // not let the caller throw the measurement away.
-        return !document_.Modified;
+        return !document_.MustOfferSave();
     }
     return true;
 }
@@ -254,7 +250,7 @@ bool MainWindow::CloseMainWindow()
     if (!QuerySaveData())
         return false;
     Stop();
-    document_.Series.ReleaseAll();
+    document_.ReleaseSeries();
     view_->ReleaseCurvePen();
     run_.Timer().stop();
     return true;

@@ -8,6 +8,7 @@
 #include "platform/client_area.h"
 #include "platform/desktop.h"
 #include "app/main_window_state.h"
+#include "files/document.h"
 #include "acquisition/run_controller.h"
 #include "devices/modules.h"
 
@@ -28,7 +29,8 @@ class QShortcut;
 class MainWindow : public QMainWindow,
                    protected ClientAreaHandler,
                    private RunInputs,
-                   private RunListener {
+                   private RunListener,
+                   private DocumentViews {
     Q_OBJECT
 public:
     MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent = nullptr);
@@ -92,7 +94,10 @@ public:
     const ModuleSet& Modules() const { return run_.Modules(); }
     RunController& RunControl() { return run_; }
 
-    DocumentState& Document() { return document_; }
+    // The document's own interface keeps its rules; its edits come back to
+    // the window as HeaderEdited and DocumentChanged.
+    ::Document& Document() { return document_; }
+    const ::Document& Document() const { return document_; }
     ConfigurationState& Configuration() { return configuration_; }
     FileDialogState& FileDialogs() { return fileDialogs_; }
     AcquisitionState& Acquisition() { return run_.State(); }
@@ -101,7 +106,7 @@ public:
 
     // Parses both axis ranges again from the working header's texts; an axis
     // whose texts do not parse keeps its range.
-    void ParseHeaderAxes();
+    void ParseHeaderAxes() { document_.ParseAxes(); }
 
     // Sets a status cell's text, cut to 20 characters.
     void SetCellText(int id, const std::string& text);
@@ -117,8 +122,8 @@ public:
     // Run, Pause, Stop and OnTimerTick forward to the run controller; the
     // window shows what it reports (the RunListener overrides below).
 
-    // Brings the selected method up to date from the working header; the
-    // commands that edit the header end with it.
+    // Brings the selected method up to date from the working header; every
+    // HeaderEdited of the document ends with it.
     void UpdateSelectedMethod();
     // The run's drawing context: taken at a fresh start, held until Stop.
     void BeginRunDrawing();
@@ -128,7 +133,8 @@ public:
 
     // --- data file and text export (file_handlers.cpp) -------------------------
 
-    // Empties the document: stops a run, the time axis starts at 0 again.
+    // Empties the document: stops a run, the time axis starts at 0 again; the
+    // graph is drawn anew.
     void ClearDocument();
     // Reads the file FileName of the current directory; false when refused.
     bool LoadDataFile();
@@ -137,8 +143,6 @@ public:
     bool SaveDataFile();
     // Writes the text export to `path`; false when nothing was written.
     bool ExportText(const std::string& path);
-    // Parses the time axis again from the header's texts.
-    void ParseTimeAxis();
     // Makes a file dialog's chosen directory current; false, after telling
     // the operator, when it cannot be.
     bool FollowChosenDirectory(const std::optional<FileDialogChoice>& choice);
@@ -182,10 +186,10 @@ public:
     // are the commands above.
 
     // The TIME_AXIS or POTENTIAL_AXIS dialog on the working header's texts and
-    // the parsed axis; after OK both hold what was typed. True after OK. Only
-    // the dialog: callers bring the method up to date and repaint.
-    bool RunTimeAxisDialog();
-    bool RunPotentialAxisDialog();
+    // the parsed axis; after OK both hold what was typed. True after OK. Run
+    // within a header edit of the document, which reports it.
+    bool RunTimeAxisDialog(const HeaderEditTargets& targets);
+    bool RunPotentialAxisDialog(const HeaderEditTargets& targets);
     // The potential axis opened by a double click beside it: the dialog, the
     // selected method brought up to date and a repaint, but unlike command 302
     // the converter range is not chosen again. (The double click on the time
@@ -258,10 +262,14 @@ private:
     void RunEnding() override;
     void ShowStatus(RunCell cell, const std::string& text) override;
     void ShowRunMessage(RunMessage message) override;
+    // DocumentViews: the one place where the document's edits reach the
+    // selected method and the graph (main_window.cpp).
+    void HeaderEdited() override;
+    void DocumentChanged() override;
 
     Desktop& desktop_;
 
-    DocumentState document_;
+    ::Document document_;
     ConfigurationState configuration_;
     FileDialogState fileDialogs_;
     GraphState graph_;

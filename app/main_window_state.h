@@ -19,14 +19,6 @@
 #include <optional>
 #include <string>
 
-struct DocumentState {
-    SampleSeries Series{kSeriesCapacity};
-    MeasurementHeader Header = DefaultHeader();
-    bool Modified = false;   // measured data not yet saved
-    bool Untitled = true;    // no file name yet: Save must ask for one
-    std::string FileName;    // without directory
-};
-
 struct ConfigurationState {
     ConfigRecord Config = DefaultConfig();
     SettingsBlock Settings = DefaultSettings();  // the live copy
@@ -45,10 +37,6 @@ struct FileDialogState {
 };
 
 struct GraphState {
-    // Always the parse of the four axis texts of the working header.
-    AxisRange TimeAxis = DefaultTimeAxis();
-    AxisRange PotentialAxis = DefaultPotentialAxis();
-
     // The crosses of the mouse tools; -1, -1 when there is none.
     int FirstMarkX = -1;
     int FirstMarkY = -1;

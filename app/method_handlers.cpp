@@ -31,9 +31,8 @@ void MainWindow::ApplyMethod()
         Menu().CheckItem(MethodItem(i), false);
     }
     Menu().CheckItem(MethodItem(config.CurrentMethod), true);
-    Document().Header = config.Methods[config.CurrentMethod];
-    ParseHeaderAxes();
-    RepaintGraph();
+    // The document parses the axes and has the graph drawn anew.
+    document_.ReplaceHeader(config.Methods[config.CurrentMethod]);
 }
 
 void MainWindow::SelectMethod(int index)
@@ -58,7 +57,7 @@ void MainWindow::InsertMethod()
         config.Methods[k] = config.Methods[k - 1];
         config.MethodNames[k] = config.MethodNames[k - 1];
     }
-    config.Methods[0] = Document().Header;
+    config.Methods[0] = document_.Header();
     config.MethodNames[0] = MethodName(dialog.Name());
     Menu().InsertItemBefore(MethodItem(config.LastMethod - 1), MethodItem(config.LastMethod),
                             QStringLiteral(" "));

@@ -24,18 +24,12 @@ std::string IndexText(int index)
     return std::to_string(index);
 }
 
-void SetHeaderTexts(AxisText& minField, AxisText& maxField, const AxisTexts& texts)
-{
-    minField.SetText(texts.MinString());
-    maxField.SetText(texts.MaxString());
-}
-
 }  // namespace
 
 int MainWindow::FindNearestSample(int x) const
 {
-    const long double time = TimeUnderPixel(x, view_->PlotRect(), graph_.TimeAxis);
-    return static_cast<int>(::FindNearestSample(document_.Series, time));
+    const long double time = TimeUnderPixel(x, view_->PlotRect(), document_.TimeAxis());
+    return static_cast<int>(::FindNearestSample(document_.Series(), time));
 }
 
 void MainWindow::OnLeftButtonDown(QPoint at, Qt::KeyboardModifiers modifiers)
@@ -45,7 +39,7 @@ void MainWindow::OnLeftButtonDown(QPoint at, Qt::KeyboardModifiers modifiers)
     click.X = at.x();
     click.Y = at.y();
     click.Idle = Acquisition().RunState == RUN_IDLE;
-    click.SampleCount = document_.Series.Count();
+    click.SampleCount = document_.Series().Count();
     click.Shift = modifiers.testFlag(Qt::ShiftModifier);
     click.Ctrl = modifiers.testFlag(Qt::ControlModifier);
     click.SlopeAnalysisOn = configuration_.Settings.SlopeAnalysis == CM_SLOPE_ANALYSIS;
@@ -70,7 +64,7 @@ void MainWindow::OnLeftButtonDown(QPoint at, Qt::KeyboardModifiers modifiers)
 void MainWindow::SelectSample(int x)
 {
     graph_.FirstSampleIndex = static_cast<std::int16_t>(FindNearestSample(x));
-    const SamplePoint& sample = document_.Series.At(static_cast<std::size_t>(graph_.FirstSampleIndex));
+    const SamplePoint& sample = document_.Series().At(static_cast<std::size_t>(graph_.FirstSampleIndex));
     const long double time = sample.Time.Value();
     const long double potential = sample.Potential.Value();
     {
@@ -84,8 +78,8 @@ void MainWindow::SelectSample(int x)
         graph_.FirstMarkY = mapping.Y(potential);
         DrawCross(*dc, graph_.FirstMarkX, graph_.FirstMarkY);
     }
-    SetCellText(ID_STATUS_TIME, AxisValueText(time, graph_.TimeAxis));
-    SetCellText(ID_STATUS_POTENTIAL, AxisValueText(potential, graph_.PotentialAxis));
+    SetCellText(ID_STATUS_TIME, AxisValueText(time, document_.TimeAxis()));
+    SetCellText(ID_STATUS_POTENTIAL, AxisValueText(potential, document_.PotentialAxis()));
     SetCellText(ID_STATUS_COUNT, IndexText(graph_.FirstSampleIndex));
     SetCellText(ID_STATUS_INFO, "");
     graph_.FirstMarkShown = true;
@@ -94,7 +88,7 @@ void MainWindow::SelectSample(int x)
 
 void MainWindow::EditSamplePotential(int y)
 {
-    SampleSeries& series = document_.Series;
+    const SampleSeries& series = document_.Series();
     const std::size_t index = static_cast<std::size_t>(graph_.FirstSampleIndex);
     if (graph_.FirstSampleIndex < 0 || index >= series.Count())
         return;
@@ -105,7 +99,7 @@ void MainWindow::EditSamplePotential(int y)
         graph_.FirstMarkY = mapping.Y(sample.Potential.Value());
     }
     const Real6 newPotential =
-        Real6::Saturated(PotentialUnderPixel(y, view_->PlotRect(), graph_.PotentialAxis));
+        Real6::Saturated(PotentialUnderPixel(y, view_->PlotRect(), document_.PotentialAxis()));
 
     const std::unique_ptr<DeviceContext> dc = client_->GetDC();
     PrepareMarkDrawing(*dc, view_->PlotRect());
@@ -128,16 +122,16 @@ void MainWindow::EditSamplePotential(int y)
     };
     dc->SelectPen(backgroundPen);
     plotNeighbourhood();
-    series.At(index).Potential = newPotential;
+    document_.SetSamplePotential(index, newPotential);
     dc->SelectPen(curvePen);
     plotNeighbourhood();
 
-    SetCellText(ID_STATUS_COUNT, AxisValueText(newPotential.Value(), graph_.PotentialAxis));
+    SetCellText(ID_STATUS_COUNT, AxisValueText(newPotential.Value(), document_.PotentialAxis()));
 }
 
 void MainWindow::AnalyseSlope(int i1, int i2)
 {
-    const SampleSeries& series = document_.Series;
+    const SampleSeries& series = document_.Series();
     if (i1 < 0 || i2 < 0 || static_cast<std::size_t>(std::max(i1, i2)) >= series.Count())
         return;
     const SamplePoint& second = series.At(static_cast<std::size_t>(i2));
@@ -153,8 +147,8 @@ void MainWindow::AnalyseSlope(int i1, int i2)
         graph_.SecondMarkY = mapping.Y(potential);
         DrawCross(*dc, graph_.SecondMarkX, graph_.SecondMarkY);
     }
-    SetCellText(ID_STATUS_TIME, AxisValueText(time, graph_.TimeAxis));
-    SetCellText(ID_STATUS_POTENTIAL, AxisValueText(potential, graph_.PotentialAxis));
+    SetCellText(ID_STATUS_TIME, AxisValueText(time, document_.TimeAxis()));
+    SetCellText(ID_STATUS_POTENTIAL, AxisValueText(potential, document_.PotentialAxis()));
     SetCellText(ID_STATUS_COUNT, IndexText(i2));
     graph_.SecondMarkShown = true;
     if (i1 == i2)
@@ -214,7 +208,7 @@ void MainWindow::OnRightButtonUp(QPoint, Qt::KeyboardModifiers)
 void MainWindow::ZoomToRectangle()
 {
     ZoomState& zoom = graph_.Zoom;
-    MeasurementHeader& header = document_.Header;
+    const MeasurementHeader& header = document_.Header();
     if (!zoom.Zoomed) {
         zoom.SavedTimeTexts = AxisTexts::From(header.TimeMinText.Text(), header.TimeMaxText.Text());
         zoom.SavedPotentialTexts =
@@ -223,18 +217,13 @@ void MainWindow::ZoomToRectangle()
     zoom.Zoomed = true;
 
     // Both from the ranges of before the zoom; an axis refused keeps its own.
-    const std::optional<ZoomedAxis> time = ZoomTimeAxis(zoom.Rect, view_->PlotRect(), graph_.TimeAxis);
+    const std::optional<ZoomedAxis> time = ZoomTimeAxis(zoom.Rect, view_->PlotRect(), document_.TimeAxis());
     const std::optional<ZoomedAxis> potential =
-        ZoomPotentialAxis(zoom.Rect, view_->PlotRect(), graph_.PotentialAxis);
-    if (time) {
-        SetHeaderTexts(header.TimeMinText, header.TimeMaxText, time->Texts);
-        graph_.TimeAxis = time->Range;
-    }
-    if (potential) {
-        SetHeaderTexts(header.PotentialMinText, header.PotentialMaxText, potential->Texts);
-        graph_.PotentialAxis = potential->Range;
-    }
-    RepaintGraph();
+        ZoomPotentialAxis(zoom.Rect, view_->PlotRect(), document_.PotentialAxis());
+    // The document parses the zoomed texts into the ranges and has the graph
+    // drawn anew.
+    document_.SetAxisTexts(time ? std::optional(time->Texts) : std::nullopt,
+                           potential ? std::optional(potential->Texts) : std::nullopt);
 }
 
 void MainWindow::OnLeftButtonDoubleClick(QPoint at, Qt::KeyboardModifiers)
@@ -252,14 +241,12 @@ void MainWindow::OnLeftButtonDoubleClick(QPoint at, Qt::KeyboardModifiers)
     case DoubleClickArea::Plot: {
         ZoomState& zoom = graph_.Zoom;
         if (zoom.Zoomed) {
-            MeasurementHeader& header = document_.Header;
-            SetHeaderTexts(header.TimeMinText, header.TimeMaxText, zoom.SavedTimeTexts);
-            SetHeaderTexts(header.PotentialMinText, header.PotentialMaxText,
-                           zoom.SavedPotentialTexts);
-            ParseHeaderAxes();
             zoom.Zoomed = false;
+            // The texts of before the zoom, parsed again and drawn anew.
+            document_.SetAxisTexts(zoom.SavedTimeTexts, zoom.SavedPotentialTexts);
+        } else {
+            RepaintGraph();
         }
-        RepaintGraph();
         break;
     }
     }

@@ -6,28 +6,26 @@
 void MainWindow::UpdateSelectedMethod()
 {
     ConfigRecord& config = Configuration().Config;
-    config.Methods[config.CurrentMethod] = Document().Header;
+    config.Methods[config.CurrentMethod] = document_.Header();
 }
 
 void MainWindow::EditPeriod()
 {
-    MeasurementHeader& header = Document().Header;
-    PeriodDialog dialog(this, Dialogs(), header.Period);
-    if (Dialogs().RunDialog(dialog) == QDialog::Accepted)
-        header.Period = dialog.Period();
     // A run keeps its interval and window until it starts or resumes again.
-    UpdateSelectedMethod();
-    RepaintGraph();
+    document_.EditHeader([this](MeasurementHeader& header) {
+        PeriodDialog dialog(this, Dialogs(), header.Period);
+        if (Dialogs().RunDialog(dialog) == QDialog::Accepted)
+            header.Period = dialog.Period();
+    });
 }
 
 void MainWindow::EditDamping()
 {
-    MeasurementHeader& header = Document().Header;
-    DampingDialog dialog(this, Dialogs(), header.Damping);
-    if (Dialogs().RunDialog(dialog) == QDialog::Accepted)
-        header.Damping = dialog.Damping();
-    // The window applies at once, in every run state, even after Cancel.
-    run_.TakeDampingWindow();
-    UpdateSelectedMethod();
-    RepaintGraph();
+    document_.EditHeader([this](MeasurementHeader& header) {
+        DampingDialog dialog(this, Dialogs(), header.Damping);
+        if (Dialogs().RunDialog(dialog) == QDialog::Accepted)
+            header.Damping = dialog.Damping();
+        // The window applies at once, in every run state, even after Cancel.
+        run_.TakeDampingWindow();
+    });
 }

@@ -12,12 +12,12 @@ ReportInputs CurrentReport(MainWindow& window)
 {
     ReportInputs inputs;
     inputs.Page = window.Configuration().Settings.PageSettings;
-    inputs.TimeAxis = window.Graph().TimeAxis;
-    inputs.PotentialAxis = window.Graph().PotentialAxis;
-    inputs.Document.Header = window.Document().Header;
-    inputs.Document.Untitled = window.Document().Untitled;
+    inputs.TimeAxis = window.Document().TimeAxis();
+    inputs.PotentialAxis = window.Document().PotentialAxis();
+    inputs.Document.Header = window.Document().Header();
+    inputs.Document.Untitled = window.Document().Untitled();
     // The name as the caption shows it.
-    inputs.Document.FileName = FileNameToQString(window.Document().FileName).toStdString();
+    inputs.Document.FileName = FileNameToQString(window.Document().FileName()).toStdString();
     return inputs;
 }
 
@@ -48,7 +48,7 @@ void MainWindow::PrintReport()
         if (surface.StartDoc(QString::fromLatin1(kReportTitle))) {
             {
                 DeviceContext dc(surface);
-                PaintReport(dc, CurrentReport(*this), Document().Series, selectionOnly);
+                PaintReport(dc, CurrentReport(*this), document_.Series(), selectionOnly);
             }
             // Ending the document ends its one page; a further page break
             // would add an empty page.

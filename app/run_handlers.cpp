@@ -46,12 +46,12 @@ void MainWindow::ToggleStopAtMaxTime()
 
 Real6 MainWindow::Period() const
 {
-    return document_.Header.Period;
+    return document_.Header().Period;
 }
 
 std::int16_t MainWindow::Damping() const
 {
-    return document_.Header.Damping;
+    return document_.Header().Damping;
 }
 
 std::uint8_t MainWindow::ConverterInput() const
@@ -66,12 +66,12 @@ bool MainWindow::StopAtMaxTime() const
 
 const AxisRange& MainWindow::TimeAxis() const
 {
-    return graph_.TimeAxis;
+    return document_.TimeAxis();
 }
 
 const AxisRange& MainWindow::PotentialAxis() const
 {
-    return graph_.PotentialAxis;
+    return document_.PotentialAxis();
 }
 
 // --- what the window shows of a run ----------------------------------------------
@@ -83,27 +83,20 @@ bool MainWindow::ConfirmFreshStart()
 
 void MainWindow::FreshRunStarting()
 {
-    MeasurementHeader& header = Document().Header;
     Menu().EnableItem(CM_CALIBRATION, false);
-    header.DateText.SetText(FormatDateText());
-    header.TimeText.SetText(FormatTimeText());
-    Document().Modified = true;
-    Document().Untitled = true;
-    Document().Series.ReleaseAll();
+    // Stamped, emptied, modified and untitled; the time axis of a new run
+    // starts at 0, its end stays.
+    document_.StartMeasurement(FormatDateText(), FormatTimeText());
     SetCaption(kProgramTitle);
-    // The time axis of a new run starts at 0; its end stays.
-    header.TimeMinText.SetText("0");
-    ParseTimeAxis();
     BeginRunDrawing();
 }
 
 std::size_t MainWindow::SampleTaken(const SamplePoint& sample)
 {
-    SampleSeries& series = Document().Series;
-    series.Append(sample);
-    // Samples taken after a save during the run are not in the file yet.
-    Document().Modified = true;
-    return series.Count();
+    // Samples taken after a save during the run are not in the file yet: the
+    // document is modified again.
+    document_.AppendSample(sample);
+    return document_.Series().Count();
 }
 
 void MainWindow::DrawSample(Real6 time, Real6 potential)

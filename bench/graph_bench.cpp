@@ -30,7 +30,7 @@ struct GraphFixture {
         for (std::size_t i = 0; i < count; ++i) {
             const long double t = 100.0L * (i + 1) / (count + 1);
             const long double p = 0.6L * std::sin(t / 7.0L) + 0.05L * std::sin(t * 13.0L);
-            window->Document().Series.Append({R6(t), R6(p)});
+            window->Document().AppendSample({R6(t), R6(p)});
         }
         window->RepaintGraph();
         window->Client().Surface();

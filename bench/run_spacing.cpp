@@ -77,9 +77,10 @@ int main(int argc, char** argv)
     TimedWindow window(modules.Modules(), desktop);
     window.resize(1200, 800);
     window.show();
-    MeasurementHeader& header = window.Document().Header;
+    MeasurementHeader header = window.Document().Header();
     header.Period = *Real6::FromValue(0.1L);
     header.Damping = 50;
+    window.Document().ReplaceHeader(header);
 
     window.Run();
     if (window.Acquisition().RunState != RUN_MEASURING) {
@@ -95,15 +96,15 @@ int main(int argc, char** argv)
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (std::getenv("RUN_SPACING_TRACE"))
             std::fprintf(stderr, "state %d samples %zu ticks %zu interval %d\n",
-                         int(window.Acquisition().RunState), window.Document().Series.Count(),
+                         int(window.Acquisition().RunState), window.Document().Series().Count(),
                          window.tickWall.size(), window.WindowTimer().interval());
-        if (window.Document().Series.Count() >= std::size_t(ticks)) {
+        if (window.Document().Series().Count() >= std::size_t(ticks)) {
             window.Stop();
             poll.stop();
-            for (const SamplePoint& point : window.Document().Series)
+            for (const SamplePoint& point : window.Document().Series())
                 times.push_back(double(point.Time.Value()));
             // Quitting closes the window, which would ask about the unsaved run.
-            window.Document().Modified = false;
+            window.Document().Clear();
             application.quit();
         }
     });

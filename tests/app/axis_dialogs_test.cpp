@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "testsupport/scripted_desktop.h"
 #include "testsupport/real6_literals.h"
+#include "testsupport/document_edits.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -40,7 +41,7 @@ protected:
     {
         // Marks of a repaint: it empties the status cells 902 to 905.
         window.SetCellText(902, "before");
-        window.Document().Header.NameText.SetText("edited");
+        SetUpHeader(window.Document(), [](MeasurementHeader& header) { header.NameText.SetText("edited"); });
     }
 
     bool Repainted() const { return window.StatusCell(902)->text().isEmpty(); }
@@ -93,10 +94,10 @@ TEST_F(AxisCommands, XAxisStoresTheTextsAsTypedWithTheirRangeInTheMethodToo)
     EXPECT_EQ(shown, std::make_pair(QString("0"), QString("100 s")));
     EXPECT_TRUE(desktop.CallsOf(CallKind::MessageBox).empty());
 
-    const MeasurementHeader& header = window.Document().Header;
+    const MeasurementHeader& header = window.Document().Header();
     EXPECT_EQ(header.TimeMinText.Text(), "0");
     EXPECT_EQ(header.TimeMaxText.Text(), "2 min");
-    const AxisRange& axis = window.Graph().TimeAxis;
+    const AxisRange& axis = window.Document().TimeAxis();
     EXPECT_EQ(axis.Min, R6(0));
     EXPECT_EQ(axis.Max, R6(120));
     EXPECT_EQ(axis.UnitName, "min");
@@ -109,7 +110,7 @@ TEST_F(AxisCommands, XAxisStoresTheTextsAsTypedWithTheirRangeInTheMethodToo)
 
 TEST_F(AxisCommands, XAxisRefusesAMaximumWithoutUnitAndCancelKeepsEverything)
 {
-    const AxisRange before = window.Graph().TimeAxis;
+    const AxisRange before = window.Document().TimeAxis();
     // No unit on the maximum, then equal ends; then Cancel.
     Script({{"0", "10"}, {"5", "5 s"}}, "2");
     window.Dispatch(301);
@@ -126,10 +127,10 @@ TEST_F(AxisCommands, XAxisRefusesAMaximumWithoutUnitAndCancelKeepsEverything)
     // The dialog stayed open with the texts as typed.
     EXPECT_EQ(left, std::make_pair(QString("5"), QString("5 s")));
 
-    const MeasurementHeader& header = window.Document().Header;
+    const MeasurementHeader& header = window.Document().Header();
     EXPECT_EQ(header.TimeMinText.Text(), "0");
     EXPECT_EQ(header.TimeMaxText.Text(), "100 s");
-    EXPECT_EQ(window.Graph().TimeAxis, before);
+    EXPECT_EQ(window.Document().TimeAxis(), before);
     // After Cancel too the method is brought up to date and the graph drawn.
     EXPECT_EQ(Method().NameText.Text(), "edited");
     EXPECT_TRUE(Repainted());
@@ -137,7 +138,8 @@ TEST_F(AxisCommands, XAxisRefusesAMaximumWithoutUnitAndCancelKeepsEverything)
 
 TEST_F(AxisCommands, AxisTextsAreWindows1252AndAnUnstorableCharacterIsRefusedByName)
 {
-    window.Document().Header.TimeMinText.SetText("\x96" "5");  // an en dash for the sign
+    // An en dash for the sign.
+    SetUpHeader(window.Document(), [](MeasurementHeader& header) { header.TimeMinText.SetText("\x96" "5"); });
     Script({{"0", "5 ř"}, {"0", "5 s"}}, "2");
     window.Dispatch(301);
 
@@ -147,7 +149,7 @@ TEST_F(AxisCommands, AxisTextsAreWindows1252AndAnUnstorableCharacterIsRefusedByN
     EXPECT_TRUE(boxes[0].text.startsWith("Invalid character \"ř\"")) << boxes[0].text.toStdString();
     EXPECT_EQ(boxes[0].caption, "Time axis");
     EXPECT_EQ(left, std::make_pair(QString("0"), QString("5 ř")));
-    EXPECT_EQ(window.Document().Header.TimeMaxText.Text(), "5 s");
+    EXPECT_EQ(window.Document().Header().TimeMaxText.Text(), "5 s");
 }
 
 TEST_F(AxisCommands, YAxisChoosesTheConverterRangeForTheAxisWithAFifthToSpare)
@@ -159,13 +161,13 @@ TEST_F(AxisCommands, YAxisChoosesTheConverterRangeForTheAxisWithAFifthToSpare)
     EXPECT_EQ(desktop.CallsOf(CallKind::Dialog)[0].dialogName, "POTENTIAL_AXIS");
     EXPECT_EQ(desktop.CallsOf(CallKind::Dialog)[0].text, "Potential axis");
     EXPECT_EQ(shown, std::make_pair(QString("-1"), QString("1 V")));
-    const AxisRange& axis = window.Graph().PotentialAxis;
+    const AxisRange& axis = window.Document().PotentialAxis();
     EXPECT_NEAR(axis.Min.Value(), -0.5L, 1e-9L);
     EXPECT_EQ(axis.Max, R6(2));
     EXPECT_EQ(axis.MaxAbs, R6(2));
     EXPECT_EQ(ConverterCalls(), std::vector<std::string>{"ViroRangeFor(3,2.4)"});
     EXPECT_EQ(window.Acquisition().ConverterRange, 6);
-    EXPECT_EQ(window.Document().Header.PotentialMinText.Text(), "-500 mV");
+    EXPECT_EQ(window.Document().Header().PotentialMinText.Text(), "-500 mV");
     EXPECT_EQ(Method().PotentialMaxText.Text(), "2 V");
     EXPECT_TRUE(Repainted());
 }
@@ -174,15 +176,15 @@ TEST_F(AxisCommands, YAxisCancelledStillChoosesTheRangeUpdatesTheMethodAndRepain
 {
     modules.answers.rangeFor = 5;
     window.Configuration().Settings.ConverterInput = 1;
-    const AxisRange before = window.Graph().PotentialAxis;
+    const AxisRange before = window.Document().PotentialAxis();
     Script({{"0", "1 v"}, {"0,5", "1 V"}}, "2");
     window.Dispatch(302);
     const auto boxes = desktop.CallsOf(CallKind::MessageBox);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "Invalid value of potential");
     EXPECT_EQ(boxes[0].caption, "Potential axis");
-    EXPECT_EQ(window.Graph().PotentialAxis, before);
-    EXPECT_EQ(window.Document().Header.PotentialMaxText.Text(), "1 V");
+    EXPECT_EQ(window.Document().PotentialAxis(), before);
+    EXPECT_EQ(window.Document().Header().PotentialMaxText.Text(), "1 V");
     // The default axis -1 .. 1 V asks for 1.2 V.
     EXPECT_EQ(ConverterCalls(), std::vector<std::string>{"ViroRangeFor(1,1.2)"});
     EXPECT_EQ(window.Acquisition().ConverterRange, 5);
@@ -194,7 +196,7 @@ TEST_F(AxisCommands, YAxisTakesKilovoltsAndAReversedRange)
 {
     Script({{"1 kV", "500 mV"}}, "1");
     window.Dispatch(302);
-    const AxisRange& axis = window.Graph().PotentialAxis;
+    const AxisRange& axis = window.Document().PotentialAxis();
     EXPECT_EQ(axis.Min, R6(1000));
     EXPECT_NEAR(axis.Max.Value(), 0.5L, 1e-9L);
     EXPECT_EQ(axis.UnitName, "mV");
@@ -205,7 +207,7 @@ TEST_F(AxisCommands, PotentialAxisFromTheGraphLeavesTheConverterRangeAlone)
     window.Acquisition().ConverterRange = 2;
     Script({{"0", "200 mV"}}, "1");
     window.EditPotentialAxisFromGraph();
-    EXPECT_NEAR(window.Graph().PotentialAxis.Max.Value(), 0.2L, 1e-9L);
+    EXPECT_NEAR(window.Document().PotentialAxis().Max.Value(), 0.2L, 1e-9L);
     EXPECT_TRUE(ConverterCalls().empty());
     EXPECT_EQ(window.Acquisition().ConverterRange, 2);
     EXPECT_EQ(Method().PotentialMaxText.Text(), "200 mV");
@@ -218,7 +220,7 @@ TEST_F(AxisCommands, LongTextsAreCutToTwentyCharacters)
     window.Dispatch(301);
     // The edit holds 20 characters: "00000000000000000001" has no unit.
     ASSERT_EQ(desktop.CallsOf(CallKind::MessageBox).size(), 1u);
-    EXPECT_EQ(window.Document().Header.TimeMaxText.Text(), "100 s");
+    EXPECT_EQ(window.Document().Header().TimeMaxText.Text(), "100 s");
 }
 
 // --- Graph setup -----------------------------------------------------------

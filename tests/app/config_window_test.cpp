@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "testsupport/scratch_directory.h"
 #include "testsupport/scripted_desktop.h"
+#include "testsupport/document_edits.h"
 
 #include <gtest/gtest.h>
 
@@ -102,10 +103,10 @@ TEST_F(ConfigWindowTest, TheFileGivesTheHeaderOfTheSelectedMethodAndTheSettings)
     MainWindow window(modules.Modules(), desktop);
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(window.Configuration().ConfigFileName, "VERDANIX.INI");
-    EXPECT_EQ(window.Document().Header.NameText.Text(), "sample A");
+    EXPECT_EQ(window.Document().Header().NameText.Text(), "sample A");
     EXPECT_EQ(window.Configuration().Settings.Electrodes, 3);
     EXPECT_EQ(window.Configuration().Settings.GraphSettings.Partitions, 4);
-    EXPECT_EQ(window.Graph().TimeAxis.Max.Value(), 120.0L);  // parsed from "2 min"
+    EXPECT_EQ(window.Document().TimeAxis().Max.Value(), 120.0L);  // parsed from "2 min"
     EXPECT_TRUE(window.Menu().IsChecked(402));
 
     // Written back under the name found, not beside it in lower case.
@@ -122,8 +123,10 @@ TEST_F(ConfigWindowTest, ConfigWriteGoesToTheStartDirectoryAndARestartReadsItBac
     WriteBytes(startDirectory / "verdanix.ini", EncodeConfig(OperatorsConfig()));
     {
         MainWindow window(modules.Modules(), desktop);
-        window.Document().Header.OperatorText.SetText("J. Miller");
-        window.Document().Header.Damping = 75;
+        SetUpHeader(window.Document(), [](MeasurementHeader& header) {
+            header.OperatorText.SetText("J. Miller");
+            header.Damping = 75;
+        });
         window.Configuration().Settings.ConverterInput = 5;
         // The file dialogs move the current directory.
         fs::current_path(otherDirectory);
@@ -143,9 +146,9 @@ TEST_F(ConfigWindowTest, ConfigWriteGoesToTheStartDirectoryAndARestartReadsItBac
     EXPECT_EQ(config.LastMethod, 2);
     EXPECT_EQ(config.CurrentMethod, 1);
     EXPECT_EQ(config.MethodNames[2].Text(), "Long run");
-    EXPECT_EQ(restarted.Document().Header.OperatorText.Text(), "J. Miller");
-    EXPECT_EQ(restarted.Document().Header.NameText.Text(), "sample A");
-    EXPECT_EQ(restarted.Document().Header.Damping, 75);
+    EXPECT_EQ(restarted.Document().Header().OperatorText.Text(), "J. Miller");
+    EXPECT_EQ(restarted.Document().Header().NameText.Text(), "sample A");
+    EXPECT_EQ(restarted.Document().Header().Damping, 75);
     EXPECT_EQ(restarted.Configuration().Settings.ConverterInput, 5);
     EXPECT_EQ(restarted.Configuration().Settings.Reserved, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
     // The other methods are as they were.
@@ -203,7 +206,8 @@ TEST_F(ConfigWindowTest, ADamagedFileIsNamedInAMessageAndLeftAlone)
             EXPECT_EQ(config.CurrentMethod, 9);
             EXPECT_EQ(config.MethodNames[1].Text(), "Corrosion");
         }
-        EXPECT_EQ(window.Document().Header.NameText.Text(), config.Methods[config.CurrentMethod].NameText.Text());
+        EXPECT_EQ(window.Document().Header().NameText.Text(),
+                  config.Methods[config.CurrentMethod].NameText.Text());
         if (fs::is_regular_file(file)) {
             EXPECT_EQ(ReadBytes(file), before);
         }

@@ -48,10 +48,11 @@ TEST(DamagedFilesAtStart, RandomRecordsNeverStopTheProgram)
             ++runs;
             for (int tick = 0; tick < 3; ++tick)
                 window.OnTimerTick();
-            EXPECT_GE(window.Document().Series.Count(), 1u);
+            EXPECT_GE(window.Document().Series().Count(), 1u);
         }
         window.Dispatch(CM_STOP);
-        window.Document().Modified = false;
+        // Nothing left unsaved for the next run to ask about.
+        window.Document().Clear();
     }
     EXPECT_EQ(runs, 25);
 }

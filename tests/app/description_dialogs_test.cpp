@@ -8,6 +8,7 @@
 #include "platform/qt_desktop.h"
 #include "testsupport/scripted_desktop.h"
 #include "testsupport/real6_literals.h"
+#include "testsupport/document_edits.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -74,43 +75,43 @@ protected:
 
 TEST_F(DescriptionCommands, DescriptionOkStoresTheLinesInTheHeaderAndTheMethod)
 {
-    window.Document().Header.DateText.SetText("1997.03.05");
+    SetUpHeader(window.Document(), [&](MeasurementHeader& header) { header.DateText.SetText("1997.03.05"); });
     Script({{103, QString(70, QChar('x'))}, {104, "Kowalski"}, {110, "last note"}}, "1");
     window.Dispatch(CM_DESCRIPTION);
 
     EXPECT_EQ(dialogName, "DESCRIPTION_0");
     EXPECT_EQ(shown[101], "1997.03.05");
-    const MeasurementHeader& header = window.Document().Header;
+    const MeasurementHeader& header = window.Document().Header();
     EXPECT_EQ(header.NameText.Text(), std::string(63, 'x'));
     EXPECT_EQ(header.OperatorText.Text(), "Kowalski");
     EXPECT_EQ(header.NoteLines[5].Text(), "last note");
     EXPECT_EQ(header.DateText.Text(), "1997.03.05");
     EXPECT_EQ(Method().NameText.Text(), std::string(63, 'x'));
     EXPECT_EQ(window.repaints, 1);
-    EXPECT_FALSE(window.Document().Modified);
+    EXPECT_FALSE(window.Document().Modified());
 }
 
 TEST_F(DescriptionCommands, DescriptionCancelKeepsTheLinesButRewritesTheMethodAndRepaints)
 {
-    window.Document().Header.NameText.SetText("kept");
+    SetUpHeader(window.Document(), [&](MeasurementHeader& header) { header.NameText.SetText("kept"); });
     Script({{103, "typed"}}, "2");
     window.Dispatch(CM_DESCRIPTION);
 
-    EXPECT_EQ(window.Document().Header.NameText.Text(), "kept");
+    EXPECT_EQ(window.Document().Header().NameText.Text(), "kept");
     EXPECT_EQ(Method().NameText.Text(), "kept");
     EXPECT_EQ(window.repaints, 1);
 }
 
 TEST_F(DescriptionCommands, DescriptionRefusesACharacterTheHeaderCannotHoldAndKeepsTheDialogOpen)
 {
-    window.Document().Header.NameText.SetText("kept");
+    SetUpHeader(window.Document(), [&](MeasurementHeader& header) { header.NameText.SetText("kept"); });
     bool openAfterRefusal = false;
     desktop.dialogSteps.push_back([&](QDialog& dialog) {
         dialog.show();
         dialog.findChild<QLineEdit*>("103")->setText("Dvořák – 25 °C");
         dialog.findChild<QPushButton*>("1")->click();
         openAfterRefusal = dialog.isVisible() && dialog.result() != QDialog::Accepted;
-        EXPECT_EQ(window.Document().Header.NameText.Text(), "kept");
+        EXPECT_EQ(window.Document().Header().NameText.Text(), "kept");
         // Mended, the same dialog takes it.
         dialog.findChild<QLineEdit*>("103")->setText("Dvorak – 25 °C");
         dialog.findChild<QPushButton*>("1")->click();
@@ -121,7 +122,7 @@ TEST_F(DescriptionCommands, DescriptionRefusesACharacterTheHeaderCannotHoldAndKe
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].caption, "Measurement description");
     EXPECT_TRUE(Boxes()[0].text.contains("\"ř\"")) << Boxes()[0].text.toStdString();
-    EXPECT_EQ(window.Document().Header.NameText.Text(), "Dvorak \x96 25 \xB0" "C");
+    EXPECT_EQ(window.Document().Header().NameText.Text(), "Dvorak \x96 25 \xB0" "C");
     EXPECT_EQ(Method().NameText.Text(), "Dvorak \x96 25 \xB0" "C");
 }
 
@@ -131,7 +132,7 @@ TEST(DescriptionOnTheDesktop, TheRealMessageBoxNamesTheCharacterAndTheDialogStay
     FakeModules modules;
     QtDesktop desktop;
     MainWindow window{modules.Modules(), desktop};
-    window.Document().Header.NameText.SetText("kept");
+    SetUpHeader(window.Document(), [&](MeasurementHeader& header) { header.NameText.SetText("kept"); });
 
     QPointer<QDialog> dialog;
     QString boxTitle, boxText;
@@ -158,7 +159,7 @@ TEST(DescriptionOnTheDesktop, TheRealMessageBoxNamesTheCharacterAndTheDialogStay
             boxTitle = box->windowTitle();
             boxText = box->text();
             boxIcon = box->icon();
-            nameWhileRefused = window.Document().Header.NameText.Text();
+            nameWhileRefused = window.Document().Header().NameText.Text();
             box->button(QMessageBox::Ok)->click();
         });
         dialog->findChild<QPushButton*>("1")->click();  // returns once the box is closed
@@ -173,18 +174,19 @@ TEST(DescriptionOnTheDesktop, TheRealMessageBoxNamesTheCharacterAndTheDialogStay
     EXPECT_EQ(boxIcon, QMessageBox::Warning);
     EXPECT_TRUE(openAfterBox);
     EXPECT_EQ(nameWhileRefused, "kept");
-    EXPECT_EQ(window.Document().Header.NameText.Text(), "Dvorak \x96 25 \xB0" "C");
+    EXPECT_EQ(window.Document().Header().NameText.Text(), "Dvorak \x96 25 \xB0" "C");
 }
 
 TEST_F(DescriptionCommands, MeasuringInfoCancelChangesNothing)
 {
-    window.Document().Header.Damping = 70;  // not yet in the method slot
+    // Not yet in the method slot.
+    SetUpHeader(window.Document(), [](MeasurementHeader& header) { header.Damping = 70; });
     window.Acquisition().AveragingWindow = 999;
     Script({{105, "20"}, {106, "5"}}, "2");
     window.Dispatch(CM_MEASURING_INFO);
 
     EXPECT_EQ(dialogName, "PARAMETERS");
-    EXPECT_EQ(window.Document().Header.Damping, 70);
+    EXPECT_EQ(window.Document().Header().Damping, 70);
     EXPECT_EQ(Method().Damping, 50);
     EXPECT_EQ(window.Acquisition().AveragingWindow, 999);
     EXPECT_EQ(window.repaints, 0);
@@ -196,7 +198,8 @@ TEST_F(DescriptionCommands, MeasuringInfoUnchangedRefusesTheDefaultPeriodAndReco
     modules.answers.rangeNameFor = "range for 1.2 V";
     modules.answers.inputNames[2] = "Potential";
     window.Acquisition().AveragingWindow = 999;
-    window.Document().Header.NameText.SetText("to the method");
+    SetUpHeader(window.Document(),
+                [](MeasurementHeader& header) { header.NameText.SetText("to the method"); });
     Script({}, "1");
     window.Dispatch(CM_MEASURING_INFO);
 
@@ -210,7 +213,7 @@ TEST_F(DescriptionCommands, MeasuringInfoUnchangedRefusesTheDefaultPeriodAndReco
     EXPECT_EQ(boxes[0].owner, &window);
     EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(boxes[0].buttons, MessageButtons::Ok);
-    EXPECT_EQ(window.Document().Header.Period, R6(0.01L));
+    EXPECT_EQ(window.Document().Header().Period, R6(0.01L));
     EXPECT_EQ(window.Acquisition().AveragingWindow, 2);
     EXPECT_EQ(Method().NameText.Text(), "to the method");
     EXPECT_EQ(window.repaints, 1);
@@ -219,7 +222,7 @@ TEST_F(DescriptionCommands, MeasuringInfoUnchangedRefusesTheDefaultPeriodAndReco
 
 TEST_F(DescriptionCommands, MeasuringInfoShowsEachRefusalAfterTheDialogInFieldOrder)
 {
-    window.Document().Header.Period = R6(0.052L);
+    SetUpHeader(window.Document(), [&](MeasurementHeader& header) { header.Period = R6(0.052L); });
     Script({{102, "0 s"}, {104, "1"}, {105, "100.1"}, {106, "101"}}, "1");
     window.Dispatch(CM_MEASURING_INFO);
 
@@ -232,7 +235,7 @@ TEST_F(DescriptionCommands, MeasuringInfoShowsEachRefusalAfterTheDialogInFieldOr
     EXPECT_EQ(boxes[1].text, "Invalid value of potential");
     EXPECT_EQ(boxes[2].text, "Invalid value of damping");
     EXPECT_EQ(boxes[3].text, "Invalid value of period");
-    const MeasurementHeader& header = window.Document().Header;
+    const MeasurementHeader& header = window.Document().Header();
     EXPECT_EQ(header.TimeMaxText.Text(), "100 s");
     EXPECT_EQ(header.PotentialMaxText.Text(), "1 V");
     EXPECT_EQ(header.Damping, 50);
@@ -241,18 +244,18 @@ TEST_F(DescriptionCommands, MeasuringInfoShowsEachRefusalAfterTheDialogInFieldOr
 
 TEST_F(DescriptionCommands, MeasuringInfoAppliesTheValidFieldsBesideARefusedOne)
 {
-    window.Document().Header.Period = R6(1.0L);
+    SetUpHeader(window.Document(), [&](MeasurementHeader& header) { header.Period = R6(1.0L); });
     Script({{101, "10"}, {102, "10 s"}, {103, "-500 mV"}, {104, "2 V"}, {105, "75"}, {106, "0.05"}}, "1");
     window.Dispatch(CM_MEASURING_INFO);
 
     const auto boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Invalid value of time");
-    const MeasurementHeader& header = window.Document().Header;
+    const MeasurementHeader& header = window.Document().Header();
     EXPECT_EQ(header.TimeMinText.Text(), "0");
     EXPECT_EQ(header.PotentialMinText.Text(), "-500 mV");
     EXPECT_EQ(header.PotentialMaxText.Text(), "2 V");
-    EXPECT_EQ(window.Graph().PotentialAxis.MaxAbs, R6(2.0L));
+    EXPECT_EQ(window.Document().PotentialAxis().MaxAbs, R6(2.0L));
     EXPECT_EQ(header.Damping, 75);
     EXPECT_EQ(window.Acquisition().AveragingWindow, 300);  // with the period before the dialog
     EXPECT_EQ(header.Period, R6(0.055L));
@@ -262,7 +265,7 @@ TEST_F(DescriptionCommands, MeasuringInfoAppliesTheValidFieldsBesideARefusedOne)
 
 TEST_F(DescriptionCommands, ANewPeriodRestartsTheTimerOnlyWhileMeasuring)
 {
-    window.Document().Header.Period = R6(1.0L);
+    SetUpHeader(window.Document(), [&](MeasurementHeader& header) { header.Period = R6(1.0L); });
     window.Dispatch(CM_RUN);
     ASSERT_EQ(window.Acquisition().RunState, RUN_MEASURING);
     ASSERT_EQ(window.WindowTimer().interval(), 1000);
@@ -277,7 +280,7 @@ TEST_F(DescriptionCommands, ANewPeriodRestartsTheTimerOnlyWhileMeasuring)
     Script({{106, "2"}}, "1");
     window.Dispatch(CM_MEASURING_INFO);
     EXPECT_EQ(window.WindowTimer().interval(), 300);  // the pause interval stays
-    EXPECT_EQ(window.Document().Header.Period, R6(2.0L));
+    EXPECT_EQ(window.Document().Header().Period, R6(2.0L));
 
     window.Dispatch(CM_STOP);
     Script({{106, "5"}}, "1");

@@ -8,6 +8,7 @@
 #include "testsupport/scratch_directory.h"
 #include "testsupport/scripted_desktop.h"
 #include "testsupport/real6_literals.h"
+#include "testsupport/document_edits.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -27,12 +28,7 @@ protected:
     // A document as a run leaves it: three samples, not saved, no name.
     void Measure()
     {
-        DocumentState& doc = window.Document();
-        doc.Series.ReleaseAll();
-        for (int i = 1; i <= 3; ++i)
-            doc.Series.Append({R6(i * 0.5L), R6(i * 0.1L)});
-        doc.Modified = true;
-        doc.Untitled = true;
+        SetUpMeasured(window.Document(), {{R6(0.5L), R6(0.1L)}, {R6(1.0L), R6(0.2L)}, {R6(1.5L), R6(0.3L)}});
     }
 
     void Choose(const fs::path& path, int filter = 1)
@@ -56,9 +52,9 @@ TEST_F(FileCommands, SaveOfAFreshRunAsksForANameAndWritesTheDataFile)
 
     EXPECT_EQ(scratch.Read("exp.qrv").size(), 784u);
     EXPECT_EQ(window.windowTitle(), "Quorvane - [exp.qrv]");
-    EXPECT_FALSE(window.Document().Modified);
-    EXPECT_FALSE(window.Document().Untitled);
-    EXPECT_EQ(window.Document().Series.Count(), 3u);
+    EXPECT_FALSE(window.Document().Modified());
+    EXPECT_FALSE(window.Document().Untitled());
+    EXPECT_EQ(window.Document().Series().Count(), 3u);
     EXPECT_EQ(window.Configuration().Settings.CurrentDirectory.Text(), scratch.Path().string());
 
     // Saved again without a change: no dialog, the same bytes.
@@ -84,16 +80,16 @@ TEST_F(FileCommands, OpenLoadsAFileAndSaveWritesUnderItsName)
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].fileRequest.filters, (QStringList{"Experiment data (*.qrv)"}));
     EXPECT_TRUE(dialogs[0].fileRequest.fileMustExist);
-    EXPECT_EQ(window.Document().Series.Count(), 1u);
-    EXPECT_EQ(window.Document().Header.NameText.Text(), "loaded");
-    EXPECT_EQ(window.Graph().PotentialAxis.UnitName, "mV");
+    EXPECT_EQ(window.Document().Series().Count(), 1u);
+    EXPECT_EQ(window.Document().Header().NameText.Text(), "loaded");
+    EXPECT_EQ(window.Document().PotentialAxis().UnitName, "mV");
     EXPECT_EQ(window.windowTitle(), "Quorvane - [old.QRV]");
-    EXPECT_FALSE(window.Document().Modified);
-    EXPECT_FALSE(window.Document().Untitled);
+    EXPECT_FALSE(window.Document().Modified());
+    EXPECT_FALSE(window.Document().Untitled());
     // The loaded header does not become the method.
     EXPECT_EQ(window.Configuration().Config.Methods[0].NameText.Text(), "");
 
-    window.Document().Header.NameText.SetText("renamed");
+    SetUpHeader(window.Document(), [&](MeasurementHeader& header) { header.NameText.SetText("renamed"); });
     window.Dispatch(CM_SAVE);
     EXPECT_TRUE(desktop.CallsOf(CallKind::SaveFile).empty());
     const DataFileRead read = DecodeDataFile(scratch.Read("old.QRV"));
@@ -110,9 +106,9 @@ TEST_F(FileCommands, ARefusedFileLeavesAnEmptyUntitledDocumentAndSaysWhy)
     desktop.messageAnswers = {MessageAnswer::No};  // do not save the measurement
     Choose(scratch.Path() / "short.qrv");
     window.Dispatch(CM_OPEN);
-    EXPECT_EQ(window.Document().Series.Count(), 0u);
-    EXPECT_TRUE(window.Document().Untitled);
-    EXPECT_FALSE(window.Document().Modified);
+    EXPECT_EQ(window.Document().Series().Count(), 0u);
+    EXPECT_TRUE(window.Document().Untitled());
+    EXPECT_FALSE(window.Document().Modified());
     EXPECT_EQ(window.windowTitle(), "Quorvane");
     EXPECT_EQ(window.StatusCell(901)->text(), "");
     const auto boxes = desktop.CallsOf(CallKind::MessageBox);
@@ -126,8 +122,8 @@ TEST_F(FileCommands, OpenCancelledAtTheSavePromptKeepsTheMeasurement)
     Measure();
     desktop.messageAnswers = {MessageAnswer::Cancel};
     window.Dispatch(CM_OPEN);
-    EXPECT_EQ(window.Document().Series.Count(), 3u);
-    EXPECT_TRUE(window.Document().Modified);
+    EXPECT_EQ(window.Document().Series().Count(), 3u);
+    EXPECT_TRUE(window.Document().Modified());
     EXPECT_TRUE(desktop.CallsOf(CallKind::OpenFile).empty());
 }
 
@@ -140,9 +136,9 @@ TEST_F(FileCommands, SaveAsTextWritesTheExportAndLeavesTheDocumentAlone)
     const auto text = scratch.Read("table.qrv");
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(std::string(text.begin(), text.begin() + 10), "Quorvane\r\n");
-    EXPECT_TRUE(window.Document().Modified);
-    EXPECT_TRUE(window.Document().Untitled);
-    EXPECT_EQ(window.Document().FileName, "");
+    EXPECT_TRUE(window.Document().Modified());
+    EXPECT_TRUE(window.Document().Untitled());
+    EXPECT_EQ(window.Document().FileName(), "");
     EXPECT_EQ(window.windowTitle(), "Quorvane");
     EXPECT_EQ(window.FileDialogs().SaveFilterIndex, 2u);
 
@@ -157,8 +153,8 @@ TEST_F(FileCommands, AFailedWriteSaysSoAndKeepsTheFlagsAndTheOldFile)
     fs::create_directory(scratch.Path() / "taken.qrv");
     Choose(scratch.Path() / "taken.qrv");
     window.Dispatch(CM_SAVE_AS);
-    EXPECT_TRUE(window.Document().Modified);
-    EXPECT_TRUE(window.Document().Untitled);
+    EXPECT_TRUE(window.Document().Modified());
+    EXPECT_TRUE(window.Document().Untitled());
     EXPECT_EQ(window.windowTitle(), "Quorvane");
     EXPECT_TRUE(fs::is_directory(scratch.Path() / "taken.qrv"));
     const auto boxes = desktop.CallsOf(CallKind::MessageBox);
@@ -173,24 +169,23 @@ TEST_F(FileCommands, AFailedWriteSaysSoAndKeepsTheFlagsAndTheOldFile)
     Choose(scratch.Path() / "taken.qrv");
     window.Dispatch(CM_EXIT);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.Document().Series.Count(), 3u);
+    EXPECT_EQ(window.Document().Series().Count(), 3u);
 }
 
 TEST_F(FileCommands, NewEmptiesTheDocumentAndStartsTheTimeAxisAtZero)
 {
     Measure();
-    window.Document().Header.TimeMinText.SetText("20");
-    window.ParseHeaderAxes();
+    SetUpHeader(window.Document(), [](MeasurementHeader& header) { header.TimeMinText.SetText("20"); });
     window.SetCellText(902, "1.0 s");
     window.SetCellText(903, "0.5 V");
     desktop.messageAnswers = {MessageAnswer::No};
     window.Dispatch(CM_NEW);
-    EXPECT_EQ(window.Document().Series.Count(), 0u);
-    EXPECT_EQ(window.Document().Header.TimeMinText.Text(), "0");
-    EXPECT_EQ(window.Graph().TimeAxis.Min.Value(), 0.0L);
+    EXPECT_EQ(window.Document().Series().Count(), 0u);
+    EXPECT_EQ(window.Document().Header().TimeMinText.Text(), "0");
+    EXPECT_EQ(window.Document().TimeAxis().Min.Value(), 0.0L);
     EXPECT_EQ(window.StatusCell(902)->text(), "");
-    EXPECT_FALSE(window.Document().Modified);
-    EXPECT_TRUE(window.Document().Untitled);
+    EXPECT_FALSE(window.Document().Modified());
+    EXPECT_TRUE(window.Document().Untitled());
 }
 
 }  // namespace
@@ -208,7 +203,7 @@ TEST_F(FileCommands, TheFilterShownLastIsRememberedAlsoWhenCancelled)
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[1].fileRequest.filterIndex, 2);
     // Nothing was written and the measurement is as it was.
-    EXPECT_TRUE(window.Document().Modified);
+    EXPECT_TRUE(window.Document().Modified());
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 0);
 }
 
@@ -220,8 +215,8 @@ TEST_F(FileCommands, ADirectoryThatCannotBeEnteredStopsTheCommand)
     const auto boxes = desktop.CallsOf(CallKind::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.contains("no such directory"));
-    EXPECT_TRUE(window.Document().Untitled);
-    EXPECT_TRUE(window.Document().Modified);
+    EXPECT_TRUE(window.Document().Untitled());
+    EXPECT_TRUE(window.Document().Modified());
     EXPECT_EQ(fs::current_path(), scratch.Path());
     EXPECT_FALSE(fs::exists(scratch.Path() / "exp.qrv"));
 }
@@ -237,12 +232,12 @@ TEST_F(FileCommands, OpenFindsTheTypedNameInAnyLetterCase)
     Choose(scratch.Path() / "old.qrv");
     window.Dispatch(CM_OPEN);
     EXPECT_TRUE(desktop.CallsOf(CallKind::MessageBox).empty());
-    EXPECT_EQ(window.Document().Header.NameText.Text(), "upper");
-    EXPECT_EQ(window.Document().FileName, "OLD.QRV");
+    EXPECT_EQ(window.Document().Header().NameText.Text(), "upper");
+    EXPECT_EQ(window.Document().FileName(), "OLD.QRV");
     EXPECT_EQ(window.windowTitle(), "Quorvane - [OLD.QRV]");
 
     // Save goes back to that file; no second spelling appears.
-    window.Document().Header.NameText.SetText("saved");
+    SetUpHeader(window.Document(), [&](MeasurementHeader& header) { header.NameText.SetText("saved"); });
     window.Dispatch(CM_SAVE);
     const DataFileRead read = DecodeDataFile(scratch.Read("OLD.QRV"));
     ASSERT_TRUE(read.Document.has_value());
@@ -262,7 +257,7 @@ TEST_F(FileCommands, AReadOnlyDataFileIsRefusedAtOpenAndNotReplacedBySave)
         ASSERT_TRUE(user.Active());
         Choose(scratch.Path() / "locked.qrv");
         window.Dispatch(CM_OPEN);
-        EXPECT_TRUE(window.Document().Untitled);
+        EXPECT_TRUE(window.Document().Untitled());
         EXPECT_EQ(window.windowTitle(), "Quorvane");
         auto boxes = desktop.CallsOf(CallKind::MessageBox);
         ASSERT_EQ(boxes.size(), 1u);
@@ -275,8 +270,8 @@ TEST_F(FileCommands, AReadOnlyDataFileIsRefusedAtOpenAndNotReplacedBySave)
         boxes = desktop.CallsOf(CallKind::MessageBox);
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_EQ(boxes[1].text, "Cannot write the file locked.qrv: Permission denied.");
-        EXPECT_TRUE(window.Document().Modified);
-        EXPECT_TRUE(window.Document().Untitled);
+        EXPECT_TRUE(window.Document().Modified());
+        EXPECT_TRUE(window.Document().Untitled());
     }
     EXPECT_EQ(scratch.Read("locked.qrv"), bytes);
     EXPECT_EQ(fs::status(scratch.Path() / "locked.qrv").permissions() & fs::perms::all,

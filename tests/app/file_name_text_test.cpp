@@ -69,8 +69,7 @@ TEST_F(FileNameText, ASavedNameOutsideTheStoredSetIsShownAsTypedAndTheDirectoryK
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder.toStdString());
         ASSERT_TRUE(QDir().mkpath(Chosen(c.folder, "")));
-        window.Document().Series.Append({*Real6::FromValue(1), *Real6::FromValue(0.5L)});
-        window.Document().Modified = true;
+        window.Document().AppendSample({*Real6::FromValue(1), *Real6::FromValue(0.5L)});
         desktop.fileAnswers.push_back(FileDialogChoice{Chosen(c.folder, c.name), 1});
         window.Dispatch(CM_SAVE_AS);
 

@@ -7,6 +7,7 @@
 #include "testsupport/scripted_desktop.h"
 #include "platform/system_colours.h"
 #include "testsupport/real6_literals.h"
+#include "testsupport/document_edits.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -54,12 +55,12 @@ protected:
     void SetAxes(const char* timeMin, const char* timeMax, const char* potentialMin,
                  const char* potentialMax)
     {
-        MeasurementHeader& header = window.Document().Header;
-        header.TimeMinText.SetText(timeMin);
-        header.TimeMaxText.SetText(timeMax);
-        header.PotentialMinText.SetText(potentialMin);
-        header.PotentialMaxText.SetText(potentialMax);
-        window.ParseHeaderAxes();
+        SetUpHeader(window.Document(), [&](MeasurementHeader& header) {
+            header.TimeMinText.SetText(timeMin);
+            header.TimeMaxText.SetText(timeMax);
+            header.PotentialMinText.SetText(potentialMin);
+            header.PotentialMaxText.SetText(potentialMax);
+        });
     }
 
     QRgb Pixel(int x, int y) { return window.Client().Surface().pixel(x, y); }
@@ -84,7 +85,7 @@ protected:
 
     void Add(long double time, long double potential)
     {
-        window.Document().Series.Append({R6(time), R6(potential)});
+        SetUpLoaded(window.Document(), {{R6(time), R6(potential)}});
     }
 
     FakeModules modules;

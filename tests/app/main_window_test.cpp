@@ -37,8 +37,9 @@ public:
     void FileSave() override
     {
         ++saves;
+        // A successful save leaves nothing unsaved.
         if (saveSucceeds)
-            Document().Modified = false;
+            Document().Clear();
     }
     void Stop() override { ++stops; }
 };
@@ -292,7 +293,8 @@ TEST_F(MainWindowTest, QuerySaveDataAnswers)
         SaveSpyWindow window(modules.Modules(), desktop);
         desktop.calls.clear();
         window.saveSucceeds = c.saveSucceeds;
-        window.Document().Modified = c.modified;
+        if (c.modified)
+            window.Document().AppendSample(SamplePoint{});
         if (c.answer)
             desktop.messageAnswers = {*c.answer};
         EXPECT_EQ(window.QuerySaveData(), c.result);
@@ -420,15 +422,14 @@ TEST_F(MainWindowTest, ClosingAsksAboutUnsavedData)
         SaveSpyWindow window(modules.Modules(), desktop);
         window.saveSucceeds = c.saveSucceeds;
         window.show();
-        window.Document().Modified = true;
-        window.Document().Series.Append(SamplePoint{});
+        window.Document().AppendSample(SamplePoint{});
         desktop.messageAnswers = {c.answer};
         window.Dispatch(108);
         EXPECT_EQ(window.isVisible(), !c.closes);
         EXPECT_EQ(window.saves, c.saves);
         EXPECT_EQ(window.stops, c.closes ? 1 : 0);
         // A closed program has released its series; one kept running has not.
-        EXPECT_EQ(window.Document().Series.Count(), c.closes ? 0u : 1u);
+        EXPECT_EQ(window.Document().Series().Count(), c.closes ? 0u : 1u);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "files/method_dialogs.h"
 #include "testsupport/scripted_desktop.h"
+#include "testsupport/document_edits.h"
 
 #include <QAction>
 #include <QDialog>
@@ -62,7 +63,7 @@ protected:
 
 TEST_F(Methods, InsertPutsTheWorkingHeaderFirstAndSelectsIt)
 {
-    window.Document().Header.NameText.SetText("in force");
+    SetUpHeader(window.Document(), [&](MeasurementHeader& header) { header.NameText.SetText("in force"); });
     Insert("A");
     EXPECT_EQ(Items(), (std::vector<std::string>{"&0 - Standard", "&1 - A *"}));
     EXPECT_EQ(Config().LastMethod, 1);
@@ -164,7 +165,7 @@ TEST_F(Methods, DeletingBelowTheSelectedItemMovesTheMarkUp)
     // index now holds Standard, so the mark moves one item up.
     Delete("2");
     EXPECT_EQ(Items(), (std::vector<std::string>{"&0 - Standard *", "&1 - A"}));
-    EXPECT_EQ(window.Document().Header.NameText.Text(), Config().Methods[1].NameText.Text());
+    EXPECT_EQ(window.Document().Header().NameText.Text(), Config().Methods[1].NameText.Text());
 
     Insert("C");
     window.Dispatch(517);  // select the top item, Standard
@@ -176,20 +177,21 @@ TEST_F(Methods, DeletingBelowTheSelectedItemMovesTheMarkUp)
 
 TEST_F(Methods, ChoosingAMethodReplacesTheWholeHeaderAndBothAxes)
 {
-    MeasurementHeader& header = window.Document().Header;
-    header.PotentialMinText.SetText("-500");
-    header.PotentialMaxText.SetText("500 mV");
-    header.TimeMaxText.SetText("2 min");
-    header.DateText.SetText("2026.12.22");
+    SetUpHeader(window.Document(), [](MeasurementHeader& header) {
+        header.PotentialMinText.SetText("-500");
+        header.PotentialMaxText.SetText("500 mV");
+        header.TimeMaxText.SetText("2 min");
+        header.DateText.SetText("2026.12.22");
+    });
     Insert("mV");
     window.Dispatch(518);  // back to Standard
-    EXPECT_EQ(window.Document().Header.DateText.Text(), "");
-    EXPECT_EQ(window.Graph().PotentialAxis.UnitName, "V");
-    EXPECT_EQ(window.Graph().TimeAxis.Max.Value(), 100.0L);
+    EXPECT_EQ(window.Document().Header().DateText.Text(), "");
+    EXPECT_EQ(window.Document().PotentialAxis().UnitName, "V");
+    EXPECT_EQ(window.Document().TimeAxis().Max.Value(), 100.0L);
     window.Dispatch(519);
-    EXPECT_EQ(window.Document().Header.DateText.Text(), "2026.12.22");
-    EXPECT_EQ(window.Graph().PotentialAxis.UnitName, "mV");
-    EXPECT_EQ(window.Graph().TimeAxis.Max.Value(), 120.0L);
+    EXPECT_EQ(window.Document().Header().DateText.Text(), "2026.12.22");
+    EXPECT_EQ(window.Document().PotentialAxis().UnitName, "mV");
+    EXPECT_EQ(window.Document().TimeAxis().Max.Value(), 120.0L);
 }
 
 TEST(MethodNumber, WholeNumbersInDecimalOrHexadecimal)
@@ -218,7 +220,8 @@ TEST(MethodsOnDisk, InsertedMethodsSurviveConfigWriteAndARestart)
     ScriptedDesktop desktop;
     {
         MainWindow window(modules.Modules(), desktop);
-        window.Document().Header.PotentialMaxText.SetText("500 mV");
+        SetUpHeader(window.Document(),
+                    [](MeasurementHeader& header) { header.PotentialMaxText.SetText("500 mV"); });
         desktop.dialogSteps.push_back([](QDialog& dialog) {
             dialog.findChild<QLineEdit*>("101")->setText("Redox");
             dialog.findChild<QPushButton*>("1")->click();
@@ -233,8 +236,8 @@ TEST(MethodsOnDisk, InsertedMethodsSurviveConfigWriteAndARestart)
     EXPECT_EQ(restarted.Menu().ItemText(519), "&1 - Redox");
     EXPECT_EQ(restarted.Menu().ItemText(518), "&0 - Standard");
     EXPECT_TRUE(restarted.Menu().IsChecked(519));
-    EXPECT_EQ(restarted.Document().Header.PotentialMaxText.Text(), "500 mV");
-    EXPECT_EQ(restarted.Graph().PotentialAxis.UnitName, "mV");
+    EXPECT_EQ(restarted.Document().Header().PotentialMaxText.Text(), "500 mV");
+    EXPECT_EQ(restarted.Document().PotentialAxis().UnitName, "mV");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "testsupport/scripted_desktop.h"
 #include "testsupport/real6_literals.h"
 #include "testsupport/scratch_directory.h"
+#include "testsupport/document_edits.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -150,7 +151,10 @@ TEST_F(ModuleWindowTest, ConfigureModulesForRunChoosesTheRangeForTheAxisAndSwitc
 {
     ModuleWindow& w = Window();
     w.Configuration().Settings.ConverterInput = 3;
-    w.Graph().PotentialAxis.MaxAbs = R6(2.5L);
+    SetUpHeader(w.Document(), [](MeasurementHeader& header) {
+        header.PotentialMinText.SetText("-2.5");
+        header.PotentialMaxText.SetText("2.5 V");
+    });
     fake.answers.rangeFor = 6;
     w.ConfigureModulesForRun();
     EXPECT_EQ(fake.Calls(), (Calls{"ViroPrepare()", "ViroRangeFor(3,3)", "ViroSelect(3,6)",

@@ -10,6 +10,7 @@
 #include "testsupport/scripted_desktop.h"
 #include "platform/system_colours.h"
 #include "testsupport/real6_literals.h"
+#include "testsupport/document_edits.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -74,20 +75,22 @@ protected:
         window.OnClientSize(1090, 495);
         SetAxes("0", "100 s", "-1", "1 V");
         // Samples at 5, 15, .. 95 s with 0.05, 0.15, .. 0.95 V.
+        std::vector<SamplePoint> samples;
         for (int k = 0; k < 10; ++k)
-            window.Document().Series.Append(SamplePoint{R6(5 + 10 * k), R6(0.05L + 0.1L * k)});
+            samples.push_back(SamplePoint{R6(5 + 10 * k), R6(0.05L + 0.1L * k)});
+        SetUpLoaded(window.Document(), samples);
         window.RepaintGraph();
     }
 
     void SetAxes(const char* timeMin, const char* timeMax, const char* potentialMin,
                  const char* potentialMax)
     {
-        MeasurementHeader& header = window.Document().Header;
-        header.TimeMinText.SetText(timeMin);
-        header.TimeMaxText.SetText(timeMax);
-        header.PotentialMinText.SetText(potentialMin);
-        header.PotentialMaxText.SetText(potentialMax);
-        window.ParseHeaderAxes();
+        SetUpHeader(window.Document(), [&](MeasurementHeader& header) {
+            header.TimeMinText.SetText(timeMin);
+            header.TimeMaxText.SetText(timeMax);
+            header.PotentialMinText.SetText(potentialMin);
+            header.PotentialMaxText.SetText(potentialMax);
+        });
     }
 
     QImage Picture() { return window.Client().Surface().copy(); }
@@ -162,7 +165,7 @@ TEST_F(MouseToolsTest, ClicksOnTheFrameOutsideWhileRunningOrWithoutSamplesDoNoth
     window.Acquisition().RunState = RUN_PAUSED;
     Click(500, 300);
     window.Acquisition().RunState = RUN_IDLE;
-    window.Document().Series.ReleaseAll();
+    SetUpEmpty(window.Document());
     Click(500, 300);
     EXPECT_FALSE(graph.FirstMarkShown);
     EXPECT_TRUE(Changed(before).empty());
@@ -174,12 +177,12 @@ TEST_F(MouseToolsTest, ShiftClickMovesTheChosenSampleToThePointersPotential)
     // Without a chosen sample Shift selects one.
     Click(X(45), 300, Qt::ShiftModifier);
     EXPECT_EQ(graph.FirstSampleIndex, 4);
-    EXPECT_EQ(window.Document().Series.At(4).Potential, R6(0.45L));
+    EXPECT_EQ(window.Document().Series().At(4).Potential, R6(0.45L));
 
     Click(X(25), 300);
     // Row 150 is -1 + 2 * (470 - 150) / 400 = 0.6 V.
     Click(X(80), 150, Qt::ShiftModifier);
-    const SampleSeries& series = window.Document().Series;
+    const SampleSeries& series = window.Document().Series();
     EXPECT_EQ(series.At(2).Potential, R6(0.6L));
     EXPECT_EQ(series.At(2).Time, R6(25));
     EXPECT_EQ(series.At(1).Potential, R6(0.15L));
@@ -188,7 +191,7 @@ TEST_F(MouseToolsTest, ShiftClickMovesTheChosenSampleToThePointersPotential)
     EXPECT_EQ(graph.FirstMarkY, 150);
     EXPECT_EQ(Cell(904), "0.600 V");
     EXPECT_EQ(Cell(902), "25.0 s");
-    EXPECT_FALSE(window.Document().Modified);
+    EXPECT_FALSE(window.Document().Modified());
 
     // The old segments are painted over, the new ones drawn: halfway from
     // sample 1 (220, 240) to the old (320, 220) and the new (320, 150).
@@ -205,7 +208,7 @@ TEST_F(MouseToolsTest, ShiftClickOnTheLastSampleRedrawsOnlyTheSegmentBeforeIt)
 {
     Click(X(95), 300);
     Click(X(95), 400, Qt::ShiftModifier);  // -1 + 2 * 70 / 400 = -0.65 V
-    EXPECT_EQ(window.Document().Series.At(9).Potential, R6(-0.65L));
+    EXPECT_EQ(window.Document().Series().At(9).Potential, R6(-0.65L));
     // From sample 8 (920, 100) to the new (1020, 400).
     EXPECT_EQ(Pixel(970, 250), kLine);
     EXPECT_EQ(Pixel(970, 90), kBackground);
@@ -277,13 +280,13 @@ TEST_F(MouseToolsTest, ZoomIntoTheBandAndBackByDoubleClickInThePlot)
     EXPECT_FALSE(graph.Zoom.Dragging);
     EXPECT_TRUE(graph.Zoom.Zoomed);
 
-    const MeasurementHeader& header = window.Document().Header;
+    const MeasurementHeader& header = window.Document().Header();
     EXPECT_EQ(header.TimeMinText.Text(), "1.0");
     EXPECT_EQ(header.TimeMaxText.Text(), "11.0 s");
     EXPECT_EQ(header.PotentialMinText.Text(), "0.700");
     EXPECT_EQ(header.PotentialMaxText.Text(), "0.950 V");
-    EXPECT_DOUBLE_EQ(double(graph.TimeAxis.Min.Value()), 1.0);
-    EXPECT_EQ(graph.PotentialAxis.Max, R6(0.95L));
+    EXPECT_DOUBLE_EQ(double(window.Document().TimeAxis().Min.Value()), 1.0);
+    EXPECT_EQ(window.Document().PotentialAxis().Max, R6(0.95L));
     // The repaint covered the band; the method keeps the texts of before.
     EXPECT_EQ(Pixel(100, 100), kBackground);
     EXPECT_EQ(window.Configuration().Config.Methods[0].TimeMaxText.Text(),
@@ -300,8 +303,8 @@ TEST_F(MouseToolsTest, ZoomIntoTheBandAndBackByDoubleClickInThePlot)
     EXPECT_EQ(header.TimeMaxText.Text(), "100 s");
     EXPECT_EQ(header.PotentialMinText.Text(), "-1");
     EXPECT_EQ(header.PotentialMaxText.Text(), "1 V");
-    EXPECT_DOUBLE_EQ(double(graph.TimeAxis.Max.Value()), 100.0);
-    EXPECT_DOUBLE_EQ(double(graph.PotentialAxis.Min.Value()), -1.0);
+    EXPECT_DOUBLE_EQ(double(window.Document().TimeAxis().Max.Value()), 100.0);
+    EXPECT_DOUBLE_EQ(double(window.Document().PotentialAxis().Min.Value()), -1.0);
 }
 
 TEST_F(MouseToolsTest, BandWithoutAreaOrMoveWithoutTheRightButtonZoomsNothing)
@@ -311,7 +314,7 @@ TEST_F(MouseToolsTest, BandWithoutAreaOrMoveWithoutTheRightButtonZoomsNothing)
     window.OnMouseMove(QPoint(400, 300), Qt::NoButton, Qt::NoModifier);
     window.OnRightButtonUp(QPoint(400, 300), Qt::NoModifier);
     EXPECT_FALSE(graph.Zoom.Zoomed);
-    EXPECT_EQ(window.Document().Header.TimeMaxText.Text(), "100 s");
+    EXPECT_EQ(window.Document().Header().TimeMaxText.Text(), "100 s");
     EXPECT_TRUE(Changed(before).empty());  // an empty band inverts nothing
 
     // A release without a press does nothing either.
@@ -319,7 +322,7 @@ TEST_F(MouseToolsTest, BandWithoutAreaOrMoveWithoutTheRightButtonZoomsNothing)
     EXPECT_FALSE(graph.Zoom.Zoomed);
     // Nor does a double click in the plot while not zoomed, beyond a repaint.
     window.OnLeftButtonDoubleClick(QPoint(500, 300), Qt::NoModifier);
-    EXPECT_EQ(window.Document().Header.TimeMaxText.Text(), "100 s");
+    EXPECT_EQ(window.Document().Header().TimeMaxText.Text(), "100 s");
 }
 
 TEST_F(MouseToolsTest, ZoomDuringARunKeepsTheRunsContext)
@@ -329,7 +332,7 @@ TEST_F(MouseToolsTest, ZoomDuringARunKeepsTheRunsContext)
     const DeviceContext* runDC = window.View().RunDC();
     Drag(QPoint(570, 70), QPoint(1070, 470));
     EXPECT_EQ(window.View().RunDC(), runDC);
-    EXPECT_EQ(window.Document().Header.TimeMinText.Text(), "50.0");
+    EXPECT_EQ(window.Document().Header().TimeMinText.Text(), "50.0");
     // Left-button tools stay off while running.
     Click(X(75), 300);
     EXPECT_FALSE(graph.FirstMarkShown);
@@ -341,7 +344,7 @@ TEST_F(MouseToolsTest, DoubleClickBesideAnAxisOpensItsDialog)
 {
     modules.answers.rangeFor = 7;
     window.Acquisition().ConverterRange = 2;
-    window.Document().Header.NameText.SetText("edited");
+    SetUpHeader(window.Document(), [&](MeasurementHeader& header) { header.NameText.SetText("edited"); });
 
     window.OnLeftButtonDoubleClick(QPoint(30, 300), Qt::NoModifier);
     ASSERT_EQ(desktop.CallsOf(CallKind::Dialog).size(), 1u);

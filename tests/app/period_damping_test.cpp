@@ -5,6 +5,7 @@
 #include "testsupport/scripted_desktop.h"
 #include "acquisition/value_dialogs.h"
 #include "testsupport/real6_literals.h"
+#include "testsupport/document_edits.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -52,7 +53,7 @@ TEST_F(RangeDialogs, PeriodShowsTwoDecimalsAndStaysOpenOnARefusedValue)
         EXPECT_EQ(box.icon, MessageIcon::Exclamation);
         EXPECT_NE(box.owner, &window);  // owned by the dialog
     }
-    EXPECT_EQ(window.Document().Header.Period, R6(2.5L));
+    EXPECT_EQ(window.Document().Header().Period, R6(2.5L));
     const ConfigRecord& config = window.Configuration().Config;
     EXPECT_EQ(config.Methods[config.CurrentMethod].Period, R6(2.5L));
 }
@@ -60,10 +61,10 @@ TEST_F(RangeDialogs, PeriodShowsTwoDecimalsAndStaysOpenOnARefusedValue)
 TEST_F(RangeDialogs, CancelKeepsTheValueButStillUpdatesTheMethod)
 {
     MainWindow window(modules.Modules(), desktop);
-    window.Document().Header.NameText.SetText("edited");
+    SetUpHeader(window.Document(), [&](MeasurementHeader& header) { header.NameText.SetText("edited"); });
     Script({"abc"}, "2");
     window.Dispatch(304);
-    EXPECT_EQ(window.Document().Header.Period, R6(0.01L));
+    EXPECT_EQ(window.Document().Header().Period, R6(0.01L));
     const ConfigRecord& config = window.Configuration().Config;
     EXPECT_EQ(config.Methods[0].NameText.Text(), "edited");
 }
@@ -71,7 +72,7 @@ TEST_F(RangeDialogs, CancelKeepsTheValueButStillUpdatesTheMethod)
 TEST_F(RangeDialogs, DampingRecomputesTheWindowAtOnceWhateverTheOutcome)
 {
     MainWindow window(modules.Modules(), desktop);
-    window.Document().Header.Period = R6(1.0L);
+    SetUpHeader(window.Document(), [&](MeasurementHeader& header) { header.Period = R6(1.0L); });
     window.Acquisition().AveragingWindow = 200;  // as while paused
     Script({"101", "-1", "75"}, "1");
     window.Dispatch(303);
@@ -79,13 +80,13 @@ TEST_F(RangeDialogs, DampingRecomputesTheWindowAtOnceWhateverTheOutcome)
     ASSERT_EQ(desktop.CallsOf(CallKind::MessageBox).size(), 2u);
     EXPECT_EQ(desktop.CallsOf(CallKind::MessageBox)[0].text, "Invalid value of damping");
     EXPECT_EQ(desktop.CallsOf(CallKind::MessageBox)[0].caption, "Damping");
-    EXPECT_EQ(window.Document().Header.Damping, 75);
+    EXPECT_EQ(window.Document().Header().Damping, 75);
     EXPECT_EQ(window.Acquisition().AveragingWindow, 300);
 
     window.Acquisition().AveragingWindow = 200;
     Script({}, "2");
     window.Dispatch(303);
-    EXPECT_EQ(window.Document().Header.Damping, 75);
+    EXPECT_EQ(window.Document().Header().Damping, 75);
     EXPECT_EQ(window.Acquisition().AveragingWindow, 300);
 }
 

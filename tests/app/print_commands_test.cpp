@@ -7,6 +7,7 @@
 #include "testsupport/scratch_directory.h"
 #include "testsupport/scripted_desktop.h"
 #include "testsupport/real6_literals.h"
+#include "testsupport/document_edits.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -102,11 +103,10 @@ TEST_F(PrintCommands, PageSetupCancelledAfterAFontWasChosenChangesNothing)
 
 TEST_F(PrintCommands, PrintWritesTheReportOnOnePageAndClearsTheStatusCell)
 {
-    DocumentState& doc = window.Document();
+    std::vector<SamplePoint> samples;
     for (int i = 0; i <= 50; ++i)
-        doc.Series.Append({R6(i * 2), R6((i - 25) / 25.0L)});
-    doc.Untitled = false;
-    doc.FileName = "abc.qrv";
+        samples.push_back({R6(i * 2), R6((i - 25) / 25.0L)});
+    SetUpLoaded(window.Document(), samples, "abc.qrv");
     const fs::path pdf = scratch.Path() / "report.pdf";
     PrintTo(pdf);
     const int repaintsBefore = window.repaints;

@@ -8,6 +8,7 @@
 #include "platform/qt_desktop.h"
 #include "testsupport/scratch_directory.h"
 #include "testsupport/real6_literals.h"
+#include "testsupport/document_edits.h"
 
 #include <QColorDialog>
 #include <QFontDatabase>
@@ -140,9 +141,10 @@ TEST_F(RealChoosers, PageSetupLineColourTakesTheColourPicked)
 // Graph setup, Line: the colour picked is stored and the curve is drawn in it.
 TEST_F(RealChoosers, GraphSetupLineColourIsStoredAndDrawsTheCurve)
 {
-    DocumentState& doc = window.Document();
+    std::vector<SamplePoint> samples;
     for (int i = 0; i <= 100; ++i)
-        doc.Series.Append({R6(i), R6((i - 50) / 100.0L)});
+        samples.push_back({R6(i), R6((i - 50) / 100.0L)});
+    SetUpLoaded(window.Document(), samples);
     const QRgb picked = qRgb(200, 0, 100);
     auto pickedPixels = [&] {
         const QImage& surface = window.Client().Surface();

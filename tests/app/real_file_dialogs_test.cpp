@@ -10,6 +10,7 @@
 #include "testsupport/scratch_directory.h"
 #include "files/text_export.h"
 #include "testsupport/real6_literals.h"
+#include "testsupport/document_edits.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -65,21 +66,17 @@ protected:
     // A document as a run leaves it: three samples, not saved, no name.
     void Measure()
     {
-        DocumentState& doc = window.Document();
-        for (int i = 1; i <= 3; ++i)
-            doc.Series.Append({R6(i * 0.5L), R6(i * 0.1L)});
-        doc.Modified = true;
-        doc.Untitled = true;
+        SetUpMeasured(window.Document(), {{R6(0.5L), R6(0.1L)}, {R6(1.0L), R6(0.2L)}, {R6(1.5L), R6(0.3L)}});
     }
 
     std::vector<std::uint8_t> DataFileBytes()
     {
-        return EncodeDataFile(window.Document().Series, window.Document().Header);
+        return EncodeDataFile(window.Document().Series(), window.Document().Header());
     }
     std::vector<std::uint8_t> ExportBytes()
     {
-        return Bytes(ExportTextContent(window.Document().Header, window.Document().Series,
-                                       window.Graph().TimeAxis, window.Graph().PotentialAxis));
+        return Bytes(ExportTextContent(window.Document().Header(), window.Document().Series(),
+                                       window.Document().TimeAxis(), window.Document().PotentialAxis()));
     }
 
     ScratchDirectory scratch;
@@ -118,11 +115,12 @@ TEST_F(RealFileDialogs, SaveAsWithEachFilterWritesItsFileAndSaveKeepsTheDataFile
     const std::vector<std::uint8_t> exported = scratch.Read("export.txt");
     EXPECT_EQ(exported, ExportBytes());
     EXPECT_EQ(window.windowTitle(), "Quorvane - [data.qrv]");
-    EXPECT_EQ(window.Document().FileName, "data.qrv");
+    EXPECT_EQ(window.Document().FileName(), "data.qrv");
     EXPECT_EQ(window.FileDialogs().SaveFilterIndex, 2u);
 
     // F3 saves the data file under its name, not the export.
-    window.Document().Series.Append({R6(2), R6(0.4L)});
+    // One sample more, as a run would add it.
+    window.Document().AppendSample({R6(2), R6(0.4L)});
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_F3);
@@ -176,8 +174,8 @@ TEST_F(RealFileDialogs, OpenShowsTheDataFilterAndLoadsTheTypedFile)
     window.Dispatch(CM_OPEN);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(window.windowTitle(), "Quorvane - [loaded.qrv]");
-    EXPECT_EQ(window.Document().Series.Count(), 2u);
-    EXPECT_EQ(window.Document().Header.NameText.Text(), "loaded");
+    EXPECT_EQ(window.Document().Series().Count(), 2u);
+    EXPECT_EQ(window.Document().Header().NameText.Text(), "loaded");
     EXPECT_EQ(window.FileDialogs().OpenFilterIndex, 1u);
 }
 
@@ -196,7 +194,7 @@ TEST_F(RealFileDialogs, OpenFindsTheTypedNameInAnyLetterCaseAndRefusesANameInNon
         EXPECT_TRUE(script.Finished());
     }
     EXPECT_EQ(window.windowTitle(), "Quorvane - [OLD.QRV]");
-    EXPECT_EQ(window.Document().Series.Count(), 1u);
+    EXPECT_EQ(window.Document().Series().Count(), 1u);
 
     // A name found in no spelling: the chooser says so and stays open.
     bool refused = false;

@@ -9,6 +9,7 @@
 #include "platform/qt_desktop.h"
 #include "testsupport/scratch_directory.h"
 #include "testsupport/real6_literals.h"
+#include "testsupport/document_edits.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,9 +45,10 @@ class RealPrintDialog : public ::testing::Test {
 protected:
     RealPrintDialog()
     {
-        DocumentState& doc = window.Document();
+        std::vector<SamplePoint> samples;
         for (int i = 0; i <= 50; ++i)
-            doc.Series.Append({R6(i * 2), R6((i - 25) / 25.0L)});
+            samples.push_back({R6(i * 2), R6((i - 25) / 25.0L)});
+        SetUpLoaded(window.Document(), samples);
     }
 
     QComboBox& Targets(QPrintDialog& dialog)

@@ -8,6 +8,8 @@
 #include "devices/millisecond_clock.h"
 #include "testsupport/scripted_desktop.h"
 #include "testsupport/real6_literals.h"
+#include "testsupport/document_edits.h"
+#include "testsupport/scratch_directory.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -62,10 +64,10 @@ TEST_F(RunControl, AFreshRunClaimsSetsUpAndStartsTheTimer)
     EXPECT_EQ(window.WindowTimer().interval(), 10);  // period 0.01 s
     EXPECT_EQ(window.Acquisition().AveragingWindow, 2);  // 50 % of 0.01 s x 4
     EXPECT_EQ(window.Acquisition().TimeOrigin, R6(1.0L));
-    EXPECT_TRUE(window.Document().Modified);
-    EXPECT_TRUE(window.Document().Untitled);
+    EXPECT_TRUE(window.Document().Modified());
+    EXPECT_TRUE(window.Document().Untitled());
     EXPECT_EQ(window.windowTitle(), "Quorvane");
-    const MeasurementHeader& header = window.Document().Header;
+    const MeasurementHeader& header = window.Document().Header();
     EXPECT_TRUE(QRegularExpression("^\\d{4}\\.\\d{2}\\.\\d{2}$")
                     .match(QString::fromStdString(header.DateText.Text())).hasMatch());
     EXPECT_TRUE(QRegularExpression("^\\d{1,2}:\\d{2}:\\d{2}$")
@@ -74,14 +76,13 @@ TEST_F(RunControl, AFreshRunClaimsSetsUpAndStartsTheTimer)
 
 TEST_F(RunControl, AFreshRunEmptiesTheSeriesAndStartsTheTimeAxisAtZero)
 {
-    window.Document().Series.Append({R6(1.0L), R6(0.5L)});
-    window.Document().Header.TimeMinText.SetText("50");
-    window.ParseHeaderAxes();
+    SetUpLoaded(window.Document(), {{R6(1.0L), R6(0.5L)}});
+    SetUpHeader(window.Document(), [](MeasurementHeader& header) { header.TimeMinText.SetText("50"); });
     window.Dispatch(CM_RUN);
-    EXPECT_EQ(window.Document().Series.Count(), 0u);
-    EXPECT_EQ(window.Document().Header.TimeMinText.Text(), "0");
-    EXPECT_EQ(window.Graph().TimeAxis.Min.Value(), 0.0L);
-    EXPECT_EQ(window.Graph().TimeAxis.Max.Value(), 100.0L);
+    EXPECT_EQ(window.Document().Series().Count(), 0u);
+    EXPECT_EQ(window.Document().Header().TimeMinText.Text(), "0");
+    EXPECT_EQ(window.Document().TimeAxis().Min.Value(), 0.0L);
+    EXPECT_EQ(window.Document().TimeAxis().Max.Value(), 100.0L);
 }
 
 TEST_F(RunControl, OneTickSamplesAveragesCalibratesStoresAndShows)
@@ -101,8 +102,8 @@ TEST_F(RunControl, OneTickSamplesAveragesCalibratesStoresAndShows)
     // (mean 0.6 - zero 0.1) x gain 2
     EXPECT_NEAR(double(window.Acquisition().CurrentPotential.Value()), 1.0, 1e-11);
     EXPECT_EQ(window.Acquisition().SampleTime, R6(0.25L));
-    ASSERT_EQ(window.Document().Series.Count(), 1u);
-    EXPECT_EQ(window.Document().Series.At(0).Time, R6(0.25L));
+    ASSERT_EQ(window.Document().Series().Count(), 1u);
+    EXPECT_EQ(window.Document().Series().At(0).Time, R6(0.25L));
     // The default time axis "0" .. "100 s" shows one decimal.
     EXPECT_EQ(Cell(902), "0.3 s");
     EXPECT_EQ(Cell(903), "1.000 V");
@@ -123,7 +124,7 @@ TEST_F(RunControl, APauseOfAnyLengthLeavesNoGapInTheTimeScale)
     // Ticks while paused show the potential and store nothing.
     window.SetCellText(902, "kept");
     TickAt(3000);
-    EXPECT_EQ(window.Document().Series.Count(), 1u);
+    EXPECT_EQ(window.Document().Series().Count(), 1u);
     EXPECT_EQ(Cell(902), "kept");
     EXPECT_FALSE(Cell(903).empty());
 
@@ -134,8 +135,8 @@ TEST_F(RunControl, APauseOfAnyLengthLeavesNoGapInTheTimeScale)
     EXPECT_EQ(window.WindowTimer().interval(), 10);
     EXPECT_EQ(window.Acquisition().AveragingWindow, 2);
     TickAt(501030);
-    ASSERT_EQ(window.Document().Series.Count(), 2u);
-    EXPECT_EQ(window.Document().Series.At(1).Time, R6(0.03L));
+    ASSERT_EQ(window.Document().Series().Count(), 2u);
+    EXPECT_EQ(window.Document().Series().At(1).Time, R6(0.03L));
 }
 
 TEST_F(RunControl, SampleTimesKeepIncreasingWhenTheClockCounterWraps)
@@ -197,12 +198,12 @@ TEST_F(RunControl, RunWhileMeasuringAndPauseWhilePausedChangeNothing)
 
 TEST_F(RunControl, PauseFromIdleMonitorsWithoutTouchingTheDocument)
 {
-    window.Document().Series.Append({R6(1.0L), R6(0.5L)});
+    SetUpLoaded(window.Document(), {{R6(1.0L), R6(0.5L)}});
     window.Dispatch(CM_PAUSE);
     EXPECT_EQ(State(), RUN_MONITORING);
     EXPECT_EQ(modules.CountCalls("ViroClaim"), 1u);
     EXPECT_EQ(modules.CountCalls("KlosRunStepC"), 1u);
-    EXPECT_EQ(window.Document().Series.Count(), 1u);
+    EXPECT_EQ(window.Document().Series().Count(), 1u);
     EXPECT_TRUE(window.Menu().IsEnabled(CM_CALIBRATION));
     EXPECT_EQ(Cell(901), "   Pause");
     // Run from monitoring is a fresh start without a second claim.
@@ -211,7 +212,7 @@ TEST_F(RunControl, PauseFromIdleMonitorsWithoutTouchingTheDocument)
     EXPECT_EQ(State(), RUN_MEASURING);
     EXPECT_EQ(modules.CountCalls("ViroClaim"), 0u);
     EXPECT_EQ(modules.CountCalls("ViroPrepare"), 1u);
-    EXPECT_EQ(window.Document().Series.Count(), 0u);
+    EXPECT_EQ(window.Document().Series().Count(), 0u);
 }
 
 TEST_F(RunControl, StopWhileIdleCallsNoModuleAndLeavesAnotherClaimAlone)
@@ -237,8 +238,8 @@ TEST_F(RunControl, StopReleasesTheClaimAndKeepsTheMeasurement)
     EXPECT_EQ(modules.Calls(), (Calls{"KlosReset()", "ViroClaim()", "KlosClaim()"}));
     EXPECT_EQ(State(), RUN_IDLE);
     EXPECT_FALSE(window.WindowTimer().isActive());
-    EXPECT_EQ(window.Document().Series.Count(), 1u);
-    EXPECT_TRUE(window.Document().Modified);
+    EXPECT_EQ(window.Document().Series().Count(), 1u);
+    EXPECT_TRUE(window.Document().Modified());
     EXPECT_TRUE(window.Menu().IsEnabled(CM_CALIBRATION));
 }
 
@@ -255,23 +256,22 @@ TEST_F(RunControl, ARefusedClaimLeavesTheProgramIdle)
 
 TEST_F(RunControl, CancellingTheSavePromptKeepsTheOldMeasurement)
 {
-    window.Document().Series.Append({R6(1.0L), R6(0.5L)});
-    window.Document().Modified = true;
-    window.Document().Header.DateText.SetText("2026.01.01");
+    window.Document().AppendSample({R6(1.0L), R6(0.5L)});
+    SetUpHeader(window.Document(), [&](MeasurementHeader& header) { header.DateText.SetText("2026.01.01"); });
     desktop.messageAnswers = {MessageAnswer::Cancel};
     window.Dispatch(CM_RUN);
     EXPECT_EQ(State(), RUN_IDLE);
-    EXPECT_EQ(window.Document().Series.Count(), 1u);
-    EXPECT_EQ(window.Document().Header.DateText.Text(), "2026.01.01");
+    EXPECT_EQ(window.Document().Series().Count(), 1u);
+    EXPECT_EQ(window.Document().Header().DateText.Text(), "2026.01.01");
     EXPECT_TRUE(modules.Calls().empty());
 }
 
 TEST_F(RunControl, TheRunEndsAfterStoringThe16000thSample)
 {
     window.Dispatch(CM_RUN);
-    SampleSeries& series = window.Document().Series;
+    const SampleSeries& series = window.Document().Series();
     for (int i = 0; i < 15998; ++i)
-        series.Append({R6(0.0L), R6(0.0L)});
+        window.Document().AppendSample({R6(0.0L), R6(0.0L)});
     TickAt(1010);
     EXPECT_EQ(series.Count(), 15999u);
     EXPECT_EQ(State(), RUN_MEASURING);
@@ -289,8 +289,8 @@ TEST_F(RunControl, StopIfMaxTimeEndsAtTheFirstSampleAtTheAxisEnd)
     EXPECT_EQ(State(), RUN_MEASURING);
     TickAt(1000 + 100000);
     EXPECT_EQ(State(), RUN_IDLE);
-    ASSERT_EQ(window.Document().Series.Count(), 2u);
-    EXPECT_EQ(window.Document().Series.At(1).Time, R6(100.0L));
+    ASSERT_EQ(window.Document().Series().Count(), 2u);
+    EXPECT_EQ(window.Document().Series().At(1).Time, R6(100.0L));
 
     // With the option off the run goes on past the end of the axis.
     window.Dispatch(CM_STOP_AT_MAX_TIME);
@@ -305,9 +305,13 @@ TEST_F(RunControl, SamplesAfterASaveMarkTheMeasurementUnsavedAgain)
 {
     window.Dispatch(CM_RUN);
     TickAt(1010);
-    window.Document().Modified = false;  // as a save during the run leaves it
+    // Saved during the run.
+    const ScratchDirectory scratch(CurrentDirectory::Keep);
+    window.Document().SetFileName("run.qrv");
+    ASSERT_TRUE(window.Document().Save(scratch.Path()));
+    ASSERT_FALSE(window.Document().Modified());
     TickAt(1020);
-    EXPECT_TRUE(window.Document().Modified);
+    EXPECT_TRUE(window.Document().Modified());
 }
 
 TEST_F(RunControl, AnUnknownRangeIsTakenUncorrected)
@@ -335,18 +339,17 @@ TEST(RunUnderDialogs, TicksKeepArrivingWhileAModalDialogIsOpen)
     MainWindow window(modules.Modules(), desktop);
     window.Dispatch(CM_RUN);
     ASSERT_EQ(window.Acquisition().RunState, RUN_MEASURING);
-    const std::size_t before = window.Document().Series.Count();
+    const std::size_t before = window.Document().Series().Count();
     QDialog dialog(&window);
     QTimer::singleShot(300, &dialog, &QDialog::accept);
     dialog.exec();
     // The 10 ms timer ticked inside the dialog's own loop (how often depends
     // on the machine's load; that it ticked at all is the point).
-    EXPECT_GT(window.Document().Series.Count(), before);
+    EXPECT_GT(window.Document().Series().Count(), before);
 }
 
 }  // namespace
 
-#include "testsupport/scratch_directory.h"
 #include "devices/simulated_modules.h"
 
 #include <chrono>
