@@ -19,12 +19,10 @@ void MainWindow::CreateCurvePen()
 void MainWindow::DrawGraphFrame()
 {
     view_->DrawFrame();
-    ForgetMarks();
 }
 
 void MainWindow::PaintGraph(DeviceContext& dc, const QRect&)
 {
-    ForgetMarks();
     view_->Paint(dc);
 }
 
@@ -42,7 +40,6 @@ void MainWindow::PlotSample(Real6 time, Real6 potential, DeviceContext& dc)
 
 void MainWindow::BeginRunDrawing()
 {
-    ForgetMarks();
     view_->BeginRun();
 }
 
@@ -72,15 +69,4 @@ void MainWindow::OnActivate(bool byClick)
 {
     if (byClick)
         RepaintGraph();
-}
-
-void MainWindow::ForgetMarks()
-{
-    // The crosses were drawn by inverting pixels; the frame has covered them.
-    graph_.SecondMarkX = -1;
-    graph_.SecondMarkY = -1;
-    graph_.FirstMarkX = -1;
-    graph_.FirstMarkY = -1;
-    graph_.FirstMarkShown = false;
-    graph_.SecondMarkShown = false;
 }

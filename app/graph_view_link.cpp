@@ -3,6 +3,8 @@
 #include "app/command_ids.h"
 #include "app/main_window.h"
 
+#include <QLabel>
+
 namespace {
 
 int CellId(GraphCell cell)
@@ -52,4 +54,22 @@ const GraphSettings& GraphViewLink::Settings() const
 void GraphViewLink::ShowCellText(GraphCell cell, const std::string& text)
 {
     window_.SetCellText(CellId(cell), text);
+}
+
+void GraphViewLink::ShowSlopeResult(const std::string& text)
+{
+    if (QLabel* cell = window_.StatusCell(ID_STATUS_INFO))
+        cell->setText(QString::fromLatin1(text));
+}
+
+void GraphViewLink::CorrectSamplePotential(std::size_t index, Real6 potential)
+{
+    window_.Document().SetSamplePotential(index, potential);
+}
+
+void GraphViewLink::SetAxisTexts(const std::optional<AxisTexts>& time,
+                                 const std::optional<AxisTexts>& potential)
+{
+    // The document parses them into the ranges and has the graph drawn anew.
+    window_.Document().SetAxisTexts(time, potential);
 }

@@ -20,6 +20,10 @@ public:
 
     // GraphViewListener
     void ShowCellText(GraphCell cell, const std::string& text) override;
+    void ShowSlopeResult(const std::string& text) override;
+    void CorrectSamplePotential(std::size_t index, Real6 potential) override;
+    void SetAxisTexts(const std::optional<AxisTexts>& time,
+                      const std::optional<AxisTexts>& potential) override;
 
 private:
     MainWindow& window_;

@@ -22,6 +22,7 @@
 class CommandMenu;
 class GraphView;
 class GraphViewLink;
+struct PixelMapping;
 class QLabel;
 class QPushButton;
 class QShortcut;
@@ -101,7 +102,6 @@ public:
     ConfigurationState& Configuration() { return configuration_; }
     FileDialogState& FileDialogs() { return fileDialogs_; }
     AcquisitionState& Acquisition() { return run_.State(); }
-    GraphState& Graph() { return graph_; }
     GraphView& View() { return *view_; }
 
     // Parses both axis ranges again from the working header's texts; an axis
@@ -197,6 +197,7 @@ public:
     void EditPotentialAxisFromGraph();
 
     // --- mouse tools and slope analysis (mouse_handlers.cpp) --------------------
+    // The tools and their state are the GraphView's; these forward.
 
     // The index of the sample nearest in time to pixel column x; the series
     // must not be empty.
@@ -242,8 +243,6 @@ private:
     void LoadAccelerators();
     void InitConfig();
     void PrepareElectrodeItems();
-    // The marks are gone with every frame drawn.
-    void ForgetMarks();
 
     // RunInputs: the working header's period and damping, the settings and
     // the parsed axes (run_handlers.cpp).
@@ -272,7 +271,6 @@ private:
     ::Document document_;
     ConfigurationState configuration_;
     FileDialogState fileDialogs_;
-    GraphState graph_;
     RunController run_;
 
     ClientArea* client_ = nullptr;

@@ -56,6 +56,13 @@ void GraphView::DrawFrame()
     }
     for (GraphCell cell : {GraphCell::Time, GraphCell::Potential, GraphCell::Count, GraphCell::Info})
         listener_.ShowCellText(cell, "");
+    // The crosses were drawn by inverting pixels; the frame has covered them.
+    marks_.SecondMarkX = -1;
+    marks_.SecondMarkY = -1;
+    marks_.FirstMarkX = -1;
+    marks_.FirstMarkY = -1;
+    marks_.FirstMarkShown = false;
+    marks_.SecondMarkShown = false;
 }
 
 void GraphView::Paint(DeviceContext& dc)

@@ -282,26 +282,29 @@ TEST_F(GraphWindowTest, AChangeOfSizeRepaintsTheWholeGraphAtTheNewPlace)
 
 TEST_F(GraphWindowTest, ARepaintEmptiesTheReadingCellsAndForgetsTheMarks)
 {
+    // Both crosses, by a plain click's tool and the slope tool.
+    Add(20, 0.25L);
+    Add(60, -0.25L);
+    window.RepaintGraph();
+    window.SelectSample(window.GraphMapping().X(20));
+    window.AnalyseSlope(0, 1);
+    const GraphMarks& marks = window.View().Marks();
+    ASSERT_TRUE(marks.FirstMarkShown);
+    ASSERT_TRUE(marks.SecondMarkShown);
+    ASSERT_NE(marks.SecondMarkX, -1);
     for (int id = 902; id <= 905; ++id)
         window.SetCellText(id, "1.000 V");
     window.SetCellText(901, "Measuring");
-    GraphState& graph = window.Graph();
-    graph.FirstMarkX = 200;
-    graph.FirstMarkY = 220;
-    graph.SecondMarkX = 300;
-    graph.SecondMarkY = 250;
-    graph.FirstMarkShown = true;
-    graph.SecondMarkShown = true;
     window.RepaintGraph();
     for (int id = 902; id <= 905; ++id)
         EXPECT_EQ(window.StatusCell(id)->text(), "") << id;
     EXPECT_EQ(window.StatusCell(901)->text(), "Measuring");
-    EXPECT_EQ(graph.FirstMarkX, -1);
-    EXPECT_EQ(graph.FirstMarkY, -1);
-    EXPECT_EQ(graph.SecondMarkX, -1);
-    EXPECT_EQ(graph.SecondMarkY, -1);
-    EXPECT_FALSE(graph.FirstMarkShown);
-    EXPECT_FALSE(graph.SecondMarkShown);
+    EXPECT_EQ(marks.FirstMarkX, -1);
+    EXPECT_EQ(marks.FirstMarkY, -1);
+    EXPECT_EQ(marks.SecondMarkX, -1);
+    EXPECT_EQ(marks.SecondMarkY, -1);
+    EXPECT_FALSE(marks.FirstMarkShown);
+    EXPECT_FALSE(marks.SecondMarkShown);
 }
 
 TEST_F(GraphWindowTest, AShorterLabelCoversALongerOne)

@@ -126,7 +126,8 @@ protected:
     FakeModules modules;
     ScriptedDesktop desktop;
     MouseWindow window{modules.Modules(), desktop};
-    GraphState& graph = window.Graph();
+    const GraphMarks& marks = window.View().Marks();
+    const ZoomState& zoom = window.View().Zoom();
 };
 
 TEST_F(MouseToolsTest, PlainClickMarksTheNearestSampleAndShowsIt)
@@ -134,10 +135,10 @@ TEST_F(MouseToolsTest, PlainClickMarksTheNearestSampleAndShowsIt)
     const QImage before = Picture();
     // 27 s is nearest to the sample at 25 s; the height plays no part.
     Click(X(27), 400);
-    EXPECT_EQ(graph.FirstSampleIndex, 2);
-    EXPECT_EQ(graph.FirstMarkX, X(25));
-    EXPECT_EQ(graph.FirstMarkY, Y(0.25L));
-    EXPECT_TRUE(graph.FirstMarkShown);
+    EXPECT_EQ(marks.FirstSampleIndex, 2);
+    EXPECT_EQ(marks.FirstMarkX, X(25));
+    EXPECT_EQ(marks.FirstMarkY, Y(0.25L));
+    EXPECT_TRUE(marks.FirstMarkShown);
     EXPECT_EQ(Changed(before), CrossPixels(X(25), Y(0.25L)));
     EXPECT_EQ(Cell(902), "25.0 s");
     EXPECT_EQ(Cell(903), "0.250 V");
@@ -146,14 +147,14 @@ TEST_F(MouseToolsTest, PlainClickMarksTheNearestSampleAndShowsIt)
 
     // The next click moves the cross: the old one is gone.
     Click(X(93), 100);
-    EXPECT_EQ(graph.FirstSampleIndex, 9);
+    EXPECT_EQ(marks.FirstSampleIndex, 9);
     EXPECT_EQ(Changed(before), CrossPixels(X(95), Y(0.95L)));
     EXPECT_EQ(Cell(904), "9");
 
     // A repaint forgets the marks; drawing the old cross again is not needed.
     window.RepaintGraph();
-    EXPECT_FALSE(graph.FirstMarkShown);
-    EXPECT_EQ(graph.FirstMarkX, -1);
+    EXPECT_FALSE(marks.FirstMarkShown);
+    EXPECT_EQ(marks.FirstMarkX, -1);
     EXPECT_EQ(Cell(904), "");
 }
 
@@ -167,7 +168,7 @@ TEST_F(MouseToolsTest, ClicksOnTheFrameOutsideWhileRunningOrWithoutSamplesDoNoth
     window.Acquisition().RunState = RUN_IDLE;
     SetUpEmpty(window.Document());
     Click(500, 300);
-    EXPECT_FALSE(graph.FirstMarkShown);
+    EXPECT_FALSE(marks.FirstMarkShown);
     EXPECT_TRUE(Changed(before).empty());
     EXPECT_EQ(Cell(902), "");
 }
@@ -176,7 +177,7 @@ TEST_F(MouseToolsTest, ShiftClickMovesTheChosenSampleToThePointersPotential)
 {
     // Without a chosen sample Shift selects one.
     Click(X(45), 300, Qt::ShiftModifier);
-    EXPECT_EQ(graph.FirstSampleIndex, 4);
+    EXPECT_EQ(marks.FirstSampleIndex, 4);
     EXPECT_EQ(window.Document().Series().At(4).Potential, R6(0.45L));
 
     Click(X(25), 300);
@@ -187,8 +188,8 @@ TEST_F(MouseToolsTest, ShiftClickMovesTheChosenSampleToThePointersPotential)
     EXPECT_EQ(series.At(2).Time, R6(25));
     EXPECT_EQ(series.At(1).Potential, R6(0.15L));
     EXPECT_EQ(series.At(3).Potential, R6(0.35L));
-    EXPECT_EQ(graph.FirstMarkX, X(25));
-    EXPECT_EQ(graph.FirstMarkY, 150);
+    EXPECT_EQ(marks.FirstMarkX, X(25));
+    EXPECT_EQ(marks.FirstMarkY, 150);
     EXPECT_EQ(Cell(904), "0.600 V");
     EXPECT_EQ(Cell(902), "25.0 s");
     EXPECT_FALSE(window.Document().Modified());
@@ -220,8 +221,8 @@ TEST_F(MouseToolsTest, CtrlClickFitsTheLineFromTheFirstSampleToTheSecond)
     const QImage before = Picture();
     Click(X(25), 300);
     Click(X(65), 300, Qt::ControlModifier);
-    EXPECT_EQ(graph.SecondSampleIndex, 6);
-    EXPECT_TRUE(graph.SecondMarkShown);
+    EXPECT_EQ(marks.SecondSampleIndex, 6);
+    EXPECT_TRUE(marks.SecondMarkShown);
     Pixels both = CrossPixels(X(25), Y(0.25L));
     both.merge(CrossPixels(X(65), Y(0.65L)));
     EXPECT_EQ(Changed(before), both);
@@ -245,7 +246,7 @@ TEST_F(MouseToolsTest, CtrlClickFitsTheLineFromTheFirstSampleToTheSecond)
 
     // A plain click takes the second cross away and empties the result.
     Click(X(85), 300);
-    EXPECT_FALSE(graph.SecondMarkShown);
+    EXPECT_FALSE(marks.SecondMarkShown);
     EXPECT_EQ(Changed(before), CrossPixels(X(85), Y(0.85L)));
     EXPECT_EQ(Cell(905), "");
 }
@@ -262,8 +263,8 @@ TEST_F(MouseToolsTest, SlopeAnalysisOptionTogglesAndCtrlClickWithoutItSelects)
 
     Click(X(25), 300);
     Click(X(65), 300, Qt::ControlModifier);
-    EXPECT_EQ(graph.FirstSampleIndex, 6);
-    EXPECT_FALSE(graph.SecondMarkShown);
+    EXPECT_EQ(marks.FirstSampleIndex, 6);
+    EXPECT_FALSE(marks.SecondMarkShown);
     EXPECT_EQ(Cell(905), "");
 }
 
@@ -272,13 +273,13 @@ TEST_F(MouseToolsTest, ZoomIntoTheBandAndBackByDoubleClickInThePlot)
     const MeasurementHeader method = window.Configuration().Config.Methods[0];
     // Columns 80 .. 180 are 1 .. 11 s; rows 80 .. 130 are 0.95 .. 0.7 V.
     window.OnRightButtonDown(QPoint(80, 80), Qt::NoModifier);
-    EXPECT_TRUE(graph.Zoom.Dragging);
+    EXPECT_TRUE(zoom.Dragging);
     const QColor inside = window.Client().Surface().pixelColor(100, 100);
     window.OnMouseMove(QPoint(180, 130), Qt::RightButton, Qt::NoModifier);
     EXPECT_EQ(Pixel(100, 100), inside.rgb() ^ 0x00ffffffu);
     window.OnRightButtonUp(QPoint(180, 130), Qt::NoModifier);
-    EXPECT_FALSE(graph.Zoom.Dragging);
-    EXPECT_TRUE(graph.Zoom.Zoomed);
+    EXPECT_FALSE(zoom.Dragging);
+    EXPECT_TRUE(zoom.Zoomed);
 
     const MeasurementHeader& header = window.Document().Header();
     EXPECT_EQ(header.TimeMinText.Text(), "1.0");
@@ -298,7 +299,7 @@ TEST_F(MouseToolsTest, ZoomIntoTheBandAndBackByDoubleClickInThePlot)
     EXPECT_EQ(header.TimeMaxText.Text(), "11.00 s");
 
     window.OnLeftButtonDoubleClick(QPoint(500, 300), Qt::NoModifier);
-    EXPECT_FALSE(graph.Zoom.Zoomed);
+    EXPECT_FALSE(zoom.Zoomed);
     EXPECT_EQ(header.TimeMinText.Text(), "0");
     EXPECT_EQ(header.TimeMaxText.Text(), "100 s");
     EXPECT_EQ(header.PotentialMinText.Text(), "-1");
@@ -313,13 +314,13 @@ TEST_F(MouseToolsTest, BandWithoutAreaOrMoveWithoutTheRightButtonZoomsNothing)
     window.OnRightButtonDown(QPoint(300, 200), Qt::NoModifier);
     window.OnMouseMove(QPoint(400, 300), Qt::NoButton, Qt::NoModifier);
     window.OnRightButtonUp(QPoint(400, 300), Qt::NoModifier);
-    EXPECT_FALSE(graph.Zoom.Zoomed);
+    EXPECT_FALSE(zoom.Zoomed);
     EXPECT_EQ(window.Document().Header().TimeMaxText.Text(), "100 s");
     EXPECT_TRUE(Changed(before).empty());  // an empty band inverts nothing
 
     // A release without a press does nothing either.
     window.OnRightButtonUp(QPoint(400, 300), Qt::NoModifier);
-    EXPECT_FALSE(graph.Zoom.Zoomed);
+    EXPECT_FALSE(zoom.Zoomed);
     // Nor does a double click in the plot while not zoomed, beyond a repaint.
     window.OnLeftButtonDoubleClick(QPoint(500, 300), Qt::NoModifier);
     EXPECT_EQ(window.Document().Header().TimeMaxText.Text(), "100 s");
@@ -335,7 +336,7 @@ TEST_F(MouseToolsTest, ZoomDuringARunKeepsTheRunsContext)
     EXPECT_EQ(window.Document().Header().TimeMinText.Text(), "50.0");
     // Left-button tools stay off while running.
     Click(X(75), 300);
-    EXPECT_FALSE(graph.FirstMarkShown);
+    EXPECT_FALSE(marks.FirstMarkShown);
     window.EndRunDrawing();
     window.Acquisition().RunState = RUN_IDLE;
 }
@@ -393,8 +394,8 @@ TEST_F(MouseToolsTest, TheClickThatActivatesTheWindowKeepsItsCrossAndReadout)
         }
         QApplication::processEvents();
 
-        EXPECT_TRUE(graph.FirstMarkShown);
-        EXPECT_EQ(graph.FirstSampleIndex, 4);
+        EXPECT_TRUE(marks.FirstMarkShown);
+        EXPECT_EQ(marks.FirstSampleIndex, 4);
         EXPECT_EQ(Cell(902), "45.0 s");
         EXPECT_EQ(Cell(903), "0.450 V");
         EXPECT_EQ(Cell(904), "4");

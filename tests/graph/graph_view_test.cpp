@@ -13,6 +13,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,8 +54,25 @@ public:
 class RecordingListener : public GraphViewListener {
 public:
     void ShowCellText(GraphCell cell, const std::string& text) override { cells[cell] = text; }
+    void ShowSlopeResult(const std::string& text) override { slopeResult = text; }
+    void CorrectSamplePotential(std::size_t index, Real6 potential) override
+    {
+        model.series.At(index).Potential = potential;
+        ++corrections;
+    }
+    void SetAxisTexts(const std::optional<AxisTexts>& time,
+                      const std::optional<AxisTexts>& potential) override
+    {
+        axisTexts.push_back({time, potential});
+    }
 
+    explicit RecordingListener(FakeGraphModel& model) : model(model) {}
+    FakeGraphModel& model;
     std::map<GraphCell, std::string> cells;
+    std::string slopeResult;
+    int corrections = 0;
+    // Each call's texts, time first.
+    std::vector<std::pair<std::optional<AxisTexts>, std::optional<AxisTexts>>> axisTexts;
 };
 
 // The client area passes its messages on to the view alone.
@@ -95,7 +114,7 @@ protected:
     static int Y(long double p) { return 470 - int(std::lround((p + 1) * 200)); }
 
     FakeGraphModel model;
-    RecordingListener listener;
+    RecordingListener listener{model};
     ViewHandler handler;
     ClientArea client{handler};
     GraphView view{client, model, listener};
@@ -146,6 +165,75 @@ TEST_F(GraphViewTest, TheRunsContextDrawsNewSamplesOnlyWhileItIsHeld)
     EXPECT_EQ(view.RunDC(), nullptr);
     view.PlotRunSample(R6(50), R6(0.5L));
     EXPECT_EQ(Pixel(X(40), Y(0.5L)), kBackground);
+}
+
+TEST_F(GraphViewTest, AClickSelectsTheNearestSampleAndReportsItsTexts)
+{
+    Repaint();
+    // 27 s is nearest to the sample at 25 s; the height plays no part.
+    view.LeftButtonDown(QPoint(X(27), 400), Qt::NoModifier, true, false);
+    EXPECT_EQ(view.Marks().FirstSampleIndex, 2);
+    EXPECT_TRUE(view.Marks().FirstMarkShown);
+    EXPECT_EQ(view.Marks().FirstMarkX, X(25));
+    EXPECT_EQ(view.Marks().FirstMarkY, Y(0.25L));
+    // The cross inverts the background beside the curve.
+    EXPECT_EQ(Pixel(X(25) - 5, Y(0.25L)), kBackground ^ 0x00ffffffu);
+    EXPECT_EQ(listener.cells[GraphCell::Time], "25.0 s");
+    EXPECT_EQ(listener.cells[GraphCell::Potential], "0.250 V");
+    EXPECT_EQ(listener.cells[GraphCell::Count], "2");
+    EXPECT_EQ(listener.cells[GraphCell::Info], "");
+
+    // Not while a run, pause or monitoring goes on.
+    view.LeftButtonDown(QPoint(X(75), 400), Qt::NoModifier, false, false);
+    EXPECT_EQ(view.Marks().FirstSampleIndex, 2);
+
+    // Shift: the chosen sample takes the potential under the pointer, by
+    // the listener; the cell shows it.
+    view.LeftButtonDown(QPoint(X(60), Y(-0.5L)), Qt::ShiftModifier, true, false);
+    EXPECT_EQ(listener.corrections, 1);
+    EXPECT_EQ(model.series.At(2).Potential, R6(-0.5L));
+    EXPECT_EQ(listener.cells[GraphCell::Count], "-0.500 V");
+
+    // Ctrl with the slope analysis on: the second cross and the fit's text.
+    view.LeftButtonDown(QPoint(X(55), 300), Qt::ControlModifier, true, true);
+    EXPECT_EQ(view.Marks().SecondSampleIndex, 5);
+    EXPECT_TRUE(view.Marks().SecondMarkShown);
+    EXPECT_FALSE(listener.slopeResult.empty());
+
+    // A repaint forgets the marks.
+    Repaint();
+    EXPECT_FALSE(view.Marks().FirstMarkShown);
+    EXPECT_FALSE(view.Marks().SecondMarkShown);
+}
+
+TEST_F(GraphViewTest, TheRubberBandZoomsThroughTheListenerAndTheDoubleClickEndsIt)
+{
+    Repaint();
+    // 1 .. 11 s and 0 .. 0.5 V.
+    view.RightButtonDown(QPoint(80, 170));
+    EXPECT_TRUE(view.Zoom().Dragging);
+    view.MouseMove(QPoint(180, 270), Qt::RightButton);
+    view.RightButtonUp();
+    EXPECT_FALSE(view.Zoom().Dragging);
+    EXPECT_TRUE(view.Zoom().Zoomed);
+    ASSERT_EQ(listener.axisTexts.size(), 1u);
+    const auto& [time, potential] = listener.axisTexts[0];
+    ASSERT_TRUE(time.has_value());
+    ASSERT_TRUE(potential.has_value());
+    EXPECT_EQ(time->MinString(), "1.0");
+    EXPECT_EQ(time->MaxString(), "11.0 s");
+    EXPECT_EQ(potential->MinString(), "0.000");
+    EXPECT_EQ(potential->MaxString(), "0.500 V");
+    EXPECT_EQ(view.Zoom().SavedTimeTexts.MaxString(), "100 s");
+
+    // The texts of before come back once; not zoomed, nothing to give back.
+    EXPECT_TRUE(view.EndZoom());
+    EXPECT_FALSE(view.Zoom().Zoomed);
+    ASSERT_EQ(listener.axisTexts.size(), 2u);
+    EXPECT_EQ(listener.axisTexts[1].first->MaxString(), "100 s");
+    EXPECT_EQ(listener.axisTexts[1].second->MinString(), "-1");
+    EXPECT_FALSE(view.EndZoom());
+    EXPECT_EQ(listener.axisTexts.size(), 2u);
 }
 
 }  // namespace
