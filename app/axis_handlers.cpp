@@ -71,7 +71,7 @@ void MainWindow::EditPotentialAxisFromGraph()
 
 void MainWindow::EditGraphSettings()
 {
-    GraphSettings& settings = configuration_.Settings.GraphSettings;
+    GraphSettings& settings = configuration_.Settings().GraphSettings;
     GraphSetupDialog dialog(this, Dialogs(), settings);
     if (Dialogs().RunDialog(dialog) == QDialog::Accepted)
         settings = dialog.Settings();

@@ -19,7 +19,7 @@ void MainWindow::CalibratePotential()
     // directory no longer be enterable, the current directory stays as it
     // is; the file still goes to the start-up directory by its full path,
     // and a failure to write it there is reported when it is saved.
-    const std::filesystem::path directory = Configuration().StartDirectory;
+    const std::filesystem::path directory = configuration_.StartDirectory();
     if (!directory.empty()) {
         std::error_code error;
         std::filesystem::current_path(directory, error);

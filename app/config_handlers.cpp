@@ -16,16 +16,8 @@ void MainWindow::InitConfig()
     if (error)
         directory = ".";
 
-    ConfigFileRead read = ReadConfigFile(directory);
-    configuration_.ConfigFileName =
-        read.File ? read.File->filename().string() : std::string(kConfigFileName);
-
-    ConfigRecord& config = configuration_.Config;
-    config = read.Config;
-    document_.ReplaceHeader(config.Methods[config.CurrentMethod]);
-    configuration_.Settings = config.SavedSettings;
-
-    const std::string message = ConfigReadMessage(read);
+    const std::string message = configuration_.Read(directory);
+    document_.ReplaceHeader(configuration_.SelectedMethod());
     if (!message.empty())
         desktop_.MessageBox(this, QString::fromLocal8Bit(message), kProgramTitle, MessageButtons::Ok,
                             MessageIcon::Exclamation);
@@ -33,15 +25,11 @@ void MainWindow::InitConfig()
 
 void MainWindow::WriteConfig()
 {
-    ConfigRecord& config = configuration_.Config;
-    config.Methods[config.CurrentMethod] = document_.Header();
-    config.SavedSettings = configuration_.Settings;
-
-    const std::filesystem::path path =
-        ConfigFilePath(configuration_.StartDirectory, configuration_.ConfigFileName);
-    const SafeWriteResult written = WriteConfigFile(path, config);
+    const SafeWriteResult written = configuration_.Write(document_.Header());
     if (!written)
-        desktop_.MessageBox(this, QString::fromLocal8Bit(ConfigWriteFailureMessage(path, written.Error)),
+        desktop_.MessageBox(this,
+                            QString::fromLocal8Bit(
+                                ConfigWriteFailureMessage(configuration_.FilePath(), written.Error)),
                             kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     RepaintGraph();
 }

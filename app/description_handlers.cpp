@@ -39,7 +39,7 @@ void MainWindow::MeasuringInfo()
 {
     const ParametersBuffer buffer =
         FillParametersBuffer(document_.Header(), document_.PotentialAxis(), *Modules().viro,
-                             configuration_.Settings.ConverterInput);
+                             configuration_.Settings().ConverterInput);
     ParametersDialog dialog(this, Dialogs(), buffer);
     // Cancel leaves the header, the method slot and the graph alone.
     if (Dialogs().RunDialog(dialog) != QDialog::Accepted)

@@ -77,7 +77,7 @@ void MainWindow::FileOpen()
     request.filters = {kDataFilter};
     request.filterIndex = static_cast<int>(FileDialogs().OpenFilterIndex);
     request.defaultExtension = QStringLiteral("qrv");
-    request.initialDirectory = StoredTextToQString(configuration_.Settings.CurrentDirectory.Text());
+    request.initialDirectory = StoredTextToQString(configuration_.Settings().CurrentDirectory.Text());
     request.fileMustExist = true;
     const std::optional<FileDialogChoice> choice = Dialogs().GetOpenFileName(this, request);
     FileDialogs().OpenFilterIndex = static_cast<std::uint32_t>(request.filterIndex);
@@ -95,7 +95,7 @@ void MainWindow::FileOpen()
 
 bool MainWindow::FollowChosenDirectory(const std::optional<FileDialogChoice>& choice)
 {
-    const std::string error = FollowDialogDirectory(configuration_.Settings, choice);
+    const std::string error = FollowDialogDirectory(configuration_.Settings(), choice);
     if (error.empty())
         return true;
     const QString directory =
@@ -144,7 +144,7 @@ void MainWindow::FileSaveAs()
     request.filters = {kDataFilter, kTextFilter};
     request.filterIndex = static_cast<int>(FileDialogs().SaveFilterIndex);
     request.defaultExtension = QStringLiteral("qrv");
-    request.initialDirectory = StoredTextToQString(configuration_.Settings.CurrentDirectory.Text());
+    request.initialDirectory = StoredTextToQString(configuration_.Settings().CurrentDirectory.Text());
     request.askBeforeOverwrite = true;
     const std::optional<FileDialogChoice> choice = Dialogs().GetSaveFileName(this, request);
     FileDialogs().SaveFilterIndex = static_cast<std::uint32_t>(request.filterIndex);

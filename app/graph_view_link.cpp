@@ -48,7 +48,7 @@ GraphAxisTexts GraphViewLink::HeaderTexts() const
 
 const GraphSettings& GraphViewLink::Settings() const
 {
-    return window_.Configuration().Settings.GraphSettings;
+    return window_.Configuration().Settings().GraphSettings;
 }
 
 void GraphViewLink::ShowCellText(GraphCell cell, const std::string& text)

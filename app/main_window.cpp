@@ -69,7 +69,7 @@ MainWindow::MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent)
     InitCalibration();
     ParseHeaderAxes();
     std::error_code error;
-    configuration_.StartDirectory = std::filesystem::current_path(error).string();
+    configuration_.SetStartDirectory(std::filesystem::current_path(error).string());
 
     connect(&run_.Timer(), &QTimer::timeout, this, [this] { OnTimerTick(); });
 
@@ -149,13 +149,13 @@ void MainWindow::PrepareWindow()
     CreateCurvePen();
 
     PrepareElectrodeItems();
-    if (configuration_.Settings.StopAtMaxTime)
+    if (configuration_.Settings().StopAtMaxTime)
         menu_->CheckItem(CM_STOP_AT_MAX_TIME, true);
-    if (configuration_.Settings.SlopeAnalysis == CM_SLOPE_ANALYSIS)
+    if (configuration_.Settings().SlopeAnalysis == CM_SLOPE_ANALYSIS)
         menu_->CheckItem(CM_SLOPE_ANALYSIS, true);
 
     // The Methods menu holds items 519 - LastMethod ... 519 in ascending order.
-    const int lastMethod = configuration_.Config.LastMethod;
+    const int lastMethod = configuration_.LastMethod();
     for (int i = 1; i <= lastMethod; ++i)
         menu_->InsertItemBefore(CM_LAST_METHOD_ITEM + 1 - i, CM_LAST_METHOD_ITEM - i,
                                 QStringLiteral(" "));
@@ -169,8 +169,8 @@ void MainWindow::PrepareElectrodeItems()
             if (!klos->KlosHasElectrodeMode(n))
                 menu_->DeleteItem(399 + n);
     }
-    if (IsElectrodeCount(configuration_.Settings.Electrodes))
-        menu_->CheckItem(399 + configuration_.Settings.Electrodes, true);
+    if (IsElectrodeCount(configuration_.Settings().Electrodes))
+        menu_->CheckItem(399 + configuration_.Settings().Electrodes, true);
 }
 
 void MainWindow::HeaderEdited()
@@ -285,7 +285,7 @@ void MainWindow::About()
 
 void MainWindow::SelectElectrodes(int electrodes)
 {
-    SettingsBlock& settings = configuration_.Settings;
+    SettingsBlock& settings = configuration_.Settings();
     if (IsElectrodeCount(settings.Electrodes))
         menu_->CheckItem(399 + settings.Electrodes, false);
     menu_->CheckItem(399 + electrodes, true);

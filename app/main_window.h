@@ -8,6 +8,7 @@
 #include "platform/client_area.h"
 #include "platform/desktop.h"
 #include "app/main_window_state.h"
+#include "files/configuration.h"
 #include "files/document.h"
 #include "acquisition/run_controller.h"
 #include "devices/modules.h"
@@ -99,7 +100,10 @@ public:
     // the window as HeaderEdited and DocumentChanged.
     ::Document& Document() { return document_; }
     const ::Document& Document() const { return document_; }
-    ConfigurationState& Configuration() { return configuration_; }
+    // The record with the methods, the live settings and where Config write
+    // goes, with the methods' own rules.
+    ::Configuration& Configuration() { return configuration_; }
+    const ::Configuration& Configuration() const { return configuration_; }
     FileDialogState& FileDialogs() { return fileDialogs_; }
     AcquisitionState& Acquisition() { return run_.State(); }
     GraphView& View() { return *view_; }
@@ -269,7 +273,7 @@ private:
     Desktop& desktop_;
 
     ::Document document_;
-    ConfigurationState configuration_;
+    ::Configuration configuration_;
     FileDialogState fileDialogs_;
     RunController run_;
 

@@ -1,7 +1,8 @@
 #pragma once
 // The state groups of the main window, owned by MainWindow for the life of
 // the program; the acquisition's state is the run controller's
-// (acquisition/acquisition_state.h).
+// (acquisition/acquisition_state.h), the document and the configuration are
+// classes of their own (files/document.h, files/configuration.h).
 
 #include "acquisition/acquisition_state.h"
 #include "units/axis_range.h"
@@ -13,18 +14,6 @@
 
 #include <cstdint>
 #include <string>
-
-struct ConfigurationState {
-    ConfigRecord Config = DefaultConfig();
-    SettingsBlock Settings = DefaultSettings();  // the live copy
-    // The directory current at start-up, as a full path: Config write goes
-    // there. Unlike the stored string[64] fields it is never cut short, so a
-    // deep start-up directory still gets its own file.
-    std::string StartDirectory;
-    // The configuration file's name as found at start-up (its letter case
-    // kept), or "verdanix.ini" when there was none.
-    std::string ConfigFileName = "verdanix.ini";
-};
 
 struct FileDialogState {
     std::uint32_t OpenFilterIndex = 1;

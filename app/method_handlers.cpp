@@ -21,7 +21,7 @@ int MethodItem(int index)
 
 void MainWindow::ApplyMethod()
 {
-    ConfigRecord& config = Configuration().Config;
+    const ConfigRecord& config = configuration_.Config();
     const int lastMethod = config.LastMethod;
     for (int i = 0; i <= lastMethod; ++i) {
         const QString text = QStringLiteral("&%1 - %2")
@@ -32,58 +32,42 @@ void MainWindow::ApplyMethod()
     }
     Menu().CheckItem(MethodItem(config.CurrentMethod), true);
     // The document parses the axes and has the graph drawn anew.
-    document_.ReplaceHeader(config.Methods[config.CurrentMethod]);
+    document_.ReplaceHeader(configuration_.SelectedMethod());
 }
 
 void MainWindow::SelectMethod(int index)
 {
-    ConfigRecord& config = Configuration().Config;
-    if (index < 0 || index > config.LastMethod)
-        return;
-    config.CurrentMethod = static_cast<std::uint8_t>(index);
-    ApplyMethod();
+    if (configuration_.SelectMethod(index))
+        ApplyMethod();
 }
 
 void MainWindow::InsertMethod()
 {
-    ConfigRecord& config = Configuration().Config;
-    if (config.LastMethod >= kMethodCount - 1)
+    if (!configuration_.CanInsertMethod())
         return;
     MethodInsertDialog dialog(this, Dialogs());
     if (Dialogs().RunDialog(dialog) != QDialog::Accepted)
         return;
-    ++config.LastMethod;
-    for (int k = config.LastMethod; k >= 1; --k) {
-        config.Methods[k] = config.Methods[k - 1];
-        config.MethodNames[k] = config.MethodNames[k - 1];
-    }
-    config.Methods[0] = document_.Header();
-    config.MethodNames[0] = MethodName(dialog.Name());
-    Menu().InsertItemBefore(MethodItem(config.LastMethod - 1), MethodItem(config.LastMethod),
-                            QStringLiteral(" "));
-    config.CurrentMethod = 0;
+    configuration_.InsertMethod(document_.Header(), MethodName(dialog.Name()));
+    // The new top item, above the former one.
+    const int lastMethod = configuration_.LastMethod();
+    Menu().InsertItemBefore(MethodItem(lastMethod - 1), MethodItem(lastMethod), QStringLiteral(" "));
     ApplyMethod();
 }
 
 void MainWindow::DeleteMethod()
 {
-    ConfigRecord& config = Configuration().Config;
-    if (config.LastMethod == 0)
+    if (!configuration_.CanDeleteMethod())
         return;
     MethodDeleteDialog dialog(this);
     if (Dialogs().RunDialog(dialog) != QDialog::Accepted)
         return;
     const std::optional<std::int32_t> number = ParseMethodNumber(dialog.NumberText());
-    if (!number || *number < 0 || *number > config.LastMethod)
+    const std::optional<int> index = number ? configuration_.MethodShowing(*number) : std::nullopt;
+    if (!index)
         return;
-    const int k = config.LastMethod - *number;
-    Menu().DeleteItem(MethodItem(config.LastMethod));
-    for (int j = k; j < config.LastMethod; ++j) {
-        config.Methods[j] = config.Methods[j + 1];
-        config.MethodNames[j] = config.MethodNames[j + 1];
-    }
-    --config.LastMethod;
-    if (config.CurrentMethod > config.LastMethod)
-        --config.CurrentMethod;
+    // The top item goes; the texts are all written again.
+    Menu().DeleteItem(MethodItem(configuration_.LastMethod()));
+    configuration_.DeleteMethod(*index);
     ApplyMethod();
 }

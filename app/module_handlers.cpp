@@ -33,7 +33,7 @@ void MainWindow::ConfigureModulesForRun()
 
 void MainWindow::SelectConverterInput()
 {
-    std::uint8_t& input = Configuration().Settings.ConverterInput;
+    std::uint8_t& input = Configuration().Settings().ConverterInput;
     ViroInputDialog dialog(this, *Modules().viro, input);
     if (Dialogs().RunDialog(dialog) == QDialog::Accepted)
         input = dialog.Input();

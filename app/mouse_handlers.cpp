@@ -18,7 +18,7 @@ int MainWindow::FindNearestSample(int x) const
 void MainWindow::OnLeftButtonDown(QPoint at, Qt::KeyboardModifiers modifiers)
 {
     view_->LeftButtonDown(at, modifiers, Acquisition().RunState == RUN_IDLE,
-                          configuration_.Settings.SlopeAnalysis == CM_SLOPE_ANALYSIS);
+                          configuration_.Settings().SlopeAnalysis == CM_SLOPE_ANALYSIS);
 }
 
 void MainWindow::SelectSample(int x)
@@ -38,7 +38,7 @@ void MainWindow::AnalyseSlope(int i1, int i2)
 
 void MainWindow::ToggleSlopeAnalysis()
 {
-    std::int16_t& option = configuration_.Settings.SlopeAnalysis;
+    std::int16_t& option = configuration_.Settings().SlopeAnalysis;
     if (option == CM_SLOPE_ANALYSIS) {
         Menu().CheckItem(CM_SLOPE_ANALYSIS, false);
         option = 0;

@@ -5,8 +5,7 @@
 
 void MainWindow::UpdateSelectedMethod()
 {
-    ConfigRecord& config = Configuration().Config;
-    config.Methods[config.CurrentMethod] = document_.Header();
+    configuration_.UpdateSelectedMethod(document_.Header());
 }
 
 void MainWindow::EditPeriod()

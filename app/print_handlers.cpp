@@ -11,7 +11,7 @@
 ReportInputs CurrentReport(MainWindow& window)
 {
     ReportInputs inputs;
-    inputs.Page = window.Configuration().Settings.PageSettings;
+    inputs.Page = window.Configuration().Settings().PageSettings;
     inputs.TimeAxis = window.Document().TimeAxis();
     inputs.PotentialAxis = window.Document().PotentialAxis();
     inputs.Document.Header = window.Document().Header();
@@ -23,7 +23,7 @@ ReportInputs CurrentReport(MainWindow& window)
 
 void MainWindow::PageSetup()
 {
-    PageSettings& page = Configuration().Settings.PageSettings;
+    PageSettings& page = Configuration().Settings().PageSettings;
     PageSetupDialog dialog(this, Dialogs(), page);
     if (Dialogs().RunDialog(dialog) == QDialog::Accepted)
         page = dialog.Settings();

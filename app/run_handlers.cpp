@@ -37,7 +37,7 @@ void MainWindow::OnTimerTick()
 
 void MainWindow::ToggleStopAtMaxTime()
 {
-    SettingsBlock& settings = Configuration().Settings;
+    SettingsBlock& settings = Configuration().Settings();
     settings.StopAtMaxTime = !settings.StopAtMaxTime;
     Menu().CheckItem(CM_STOP_AT_MAX_TIME, settings.StopAtMaxTime);
 }
@@ -56,12 +56,12 @@ std::int16_t MainWindow::Damping() const
 
 std::uint8_t MainWindow::ConverterInput() const
 {
-    return configuration_.Settings.ConverterInput;
+    return configuration_.Settings().ConverterInput;
 }
 
 bool MainWindow::StopAtMaxTime() const
 {
-    return configuration_.Settings.StopAtMaxTime;
+    return configuration_.Settings().StopAtMaxTime;
 }
 
 const AxisRange& MainWindow::TimeAxis() const

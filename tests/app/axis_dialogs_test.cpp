@@ -47,7 +47,7 @@ protected:
     bool Repainted() const { return window.StatusCell(902)->text().isEmpty(); }
     const MeasurementHeader& Method()
     {
-        const ConfigRecord& config = window.Configuration().Config;
+        const ConfigRecord& config = window.Configuration().Config();
         return config.Methods[config.CurrentMethod];
     }
     // Types the pairs in turn, pressing OK after each, then presses `finish`
@@ -155,7 +155,7 @@ TEST_F(AxisCommands, AxisTextsAreWindows1252AndAnUnstorableCharacterIsRefusedByN
 TEST_F(AxisCommands, YAxisChoosesTheConverterRangeForTheAxisWithAFifthToSpare)
 {
     modules.answers.rangeFor = 6;
-    window.Configuration().Settings.ConverterInput = 3;
+    window.Configuration().Settings().ConverterInput = 3;
     Script({{"-500 mV", "2 V"}}, "1");
     window.Dispatch(302);
     EXPECT_EQ(desktop.CallsOf(CallKind::Dialog)[0].dialogName, "POTENTIAL_AXIS");
@@ -175,7 +175,7 @@ TEST_F(AxisCommands, YAxisChoosesTheConverterRangeForTheAxisWithAFifthToSpare)
 TEST_F(AxisCommands, YAxisCancelledStillChoosesTheRangeUpdatesTheMethodAndRepaints)
 {
     modules.answers.rangeFor = 5;
-    window.Configuration().Settings.ConverterInput = 1;
+    window.Configuration().Settings().ConverterInput = 1;
     const AxisRange before = window.Document().PotentialAxis();
     Script({{"0", "1 v"}, {"0,5", "1 V"}}, "2");
     window.Dispatch(302);
@@ -242,7 +242,7 @@ protected:
         window.CreateCurvePen();
         graph.LineColor = Colour::Rgb(255, 0, 0);
     }
-    GraphSettings& Settings() { return window.Configuration().Settings.GraphSettings; }
+    GraphSettings& Settings() { return window.Configuration().Settings().GraphSettings; }
     static GraphSetupDialog& Setup(QDialog& dialog) { return dynamic_cast<GraphSetupDialog&>(dialog); }
     static bool Checked(QDialog& dialog, const char* id)
     {
@@ -358,7 +358,7 @@ TEST_F(GraphSetupCommand, ChosenColoursAndCustomColoursAreKeptAfterOk)
     };
     CustomColourDesktop chooser;
     MainWindow own(modules.Modules(), chooser);
-    GraphSettings& settings = own.Configuration().Settings.GraphSettings;
+    GraphSettings& settings = own.Configuration().Settings().GraphSettings;
     settings.CustomColors.fill(kWhite);
     settings.CustomColors[0] = Colour::Rgb(9, 9, 9);
     chooser.colourAnswers = {QColor(0, 128, 255)};

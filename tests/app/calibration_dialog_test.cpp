@@ -560,7 +560,7 @@ TEST_F(CalibrationTest, FailedWriteNamesTheFileAndStillUsesTheNewCalibration)
     // A start-up directory that has gone: it cannot be made current, and
     // the file cannot be written there; nothing is written anywhere else.
     const fs::path gone = scratch.Path() / "gone";
-    window->Configuration().StartDirectory = gone.string();
+    window->Configuration().SetStartDirectory(gone.string());
     desktop.messageAnswers = {MessageAnswer::Yes};
     Calibrate([](CalibrationDialog& dialog) {
         Edit(dialog, 107)->setText("0.125");

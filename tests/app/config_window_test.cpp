@@ -84,9 +84,9 @@ TEST_F(ConfigWindowTest, WithoutAFileTheDefaultsAreUsedSilentlyAndWrittenWhole)
 {
     RepaintCountingWindow window(modules.Modules(), desktop);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(EncodeConfig(window.Configuration().Config), EncodeConfig(DefaultConfig()));
-    EXPECT_EQ(window.Configuration().StartDirectory, startDirectory.string());
-    EXPECT_GT(window.Configuration().StartDirectory.size(), 64u);
+    EXPECT_EQ(EncodeConfig(window.Configuration().Config()), EncodeConfig(DefaultConfig()));
+    EXPECT_EQ(window.Configuration().StartDirectory(), startDirectory.string());
+    EXPECT_GT(window.Configuration().StartDirectory().size(), 64u);
 
     window.repaints = 0;
     window.Dispatch(kConfigWriteCommand);
@@ -102,10 +102,10 @@ TEST_F(ConfigWindowTest, TheFileGivesTheHeaderOfTheSelectedMethodAndTheSettings)
 
     MainWindow window(modules.Modules(), desktop);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(window.Configuration().ConfigFileName, "VERDANIX.INI");
+    EXPECT_EQ(window.Configuration().ConfigFileName(), "VERDANIX.INI");
     EXPECT_EQ(window.Document().Header().NameText.Text(), "sample A");
-    EXPECT_EQ(window.Configuration().Settings.Electrodes, 3);
-    EXPECT_EQ(window.Configuration().Settings.GraphSettings.Partitions, 4);
+    EXPECT_EQ(window.Configuration().Settings().Electrodes, 3);
+    EXPECT_EQ(window.Configuration().Settings().GraphSettings.Partitions, 4);
     EXPECT_EQ(window.Document().TimeAxis().Max.Value(), 120.0L);  // parsed from "2 min"
     EXPECT_TRUE(window.Menu().IsChecked(402));
 
@@ -127,12 +127,12 @@ TEST_F(ConfigWindowTest, ConfigWriteGoesToTheStartDirectoryAndARestartReadsItBac
             header.OperatorText.SetText("J. Miller");
             header.Damping = 75;
         });
-        window.Configuration().Settings.ConverterInput = 5;
+        window.Configuration().Settings().ConverterInput = 5;
         // The file dialogs move the current directory.
         fs::current_path(otherDirectory);
         window.Dispatch(kConfigWriteCommand);
 
-        const ConfigRecord& config = window.Configuration().Config;
+        const ConfigRecord& config = window.Configuration().Config();
         EXPECT_EQ(config.Methods[1].OperatorText.Text(), "J. Miller");
         EXPECT_EQ(config.SavedSettings.ConverterInput, 5);
     }
@@ -142,15 +142,15 @@ TEST_F(ConfigWindowTest, ConfigWriteGoesToTheStartDirectoryAndARestartReadsItBac
     fs::current_path(startDirectory);
     MainWindow restarted(modules.Modules(), desktop);
     EXPECT_TRUE(Messages().empty());
-    const ConfigRecord& config = restarted.Configuration().Config;
+    const ConfigRecord& config = restarted.Configuration().Config();
     EXPECT_EQ(config.LastMethod, 2);
     EXPECT_EQ(config.CurrentMethod, 1);
     EXPECT_EQ(config.MethodNames[2].Text(), "Long run");
     EXPECT_EQ(restarted.Document().Header().OperatorText.Text(), "J. Miller");
     EXPECT_EQ(restarted.Document().Header().NameText.Text(), "sample A");
     EXPECT_EQ(restarted.Document().Header().Damping, 75);
-    EXPECT_EQ(restarted.Configuration().Settings.ConverterInput, 5);
-    EXPECT_EQ(restarted.Configuration().Settings.Reserved, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(restarted.Configuration().Settings().ConverterInput, 5);
+    EXPECT_EQ(restarted.Configuration().Settings().Reserved, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
     // The other methods are as they were.
     EXPECT_EQ(config.Methods[0].OperatorText.Text(), "");
 }
@@ -196,7 +196,7 @@ TEST_F(ConfigWindowTest, ADamagedFileIsNamedInAMessageAndLeftAlone)
         EXPECT_NE(text.find("\"" + file.string() + "\""), std::string::npos) << text;
         EXPECT_NE(text.find(c.wantText), std::string::npos) << text;
 
-        const ConfigRecord& config = window.Configuration().Config;
+        const ConfigRecord& config = window.Configuration().Config();
         if (c.defaults) {
             EXPECT_NE(text.find("The default settings and methods are used."), std::string::npos) << text;
             EXPECT_EQ(EncodeConfig(config), EncodeConfig(DefaultConfig()));

@@ -37,10 +37,10 @@ TEST(DamagedFilesAtStart, RandomRecordsNeverStopTheProgram)
         window.resize(800, 600);
         window.show();
         window.RepaintGraph();
-        const ConfigRecord& config = window.Configuration().Config;
+        const ConfigRecord& config = window.Configuration().Config();
         EXPECT_LE(config.LastMethod, 9);
         EXPECT_LE(config.CurrentMethod, config.LastMethod);
-        const std::int16_t partitions = window.Configuration().Settings.GraphSettings.Partitions;
+        const std::int16_t partitions = window.Configuration().Settings().GraphSettings.Partitions;
         EXPECT_TRUE(partitions >= 2 && partitions <= 255);
         // A run on these settings samples and draws.
         window.Dispatch(CM_RUN);

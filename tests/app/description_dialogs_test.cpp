@@ -60,7 +60,7 @@ protected:
 
     const MeasurementHeader& Method()
     {
-        const ConfigRecord& config = window.Configuration().Config;
+        const ConfigRecord& config = window.Configuration().Config();
         return config.Methods[config.CurrentMethod];
     }
 

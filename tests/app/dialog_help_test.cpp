@@ -96,7 +96,8 @@ TEST(DialogHelp, F1InEveryDialogAsksForItsSection)
         FakeModules modules;
         ScriptedDesktop desktop;
         MainWindow window(modules.Modules(), desktop);
-        window.Configuration().Config.LastMethod = 1;  // Delete method needs two
+        // Delete method needs two.
+        window.Configuration().InsertMethod(window.Document().Header(), MethodName("second"));
         QDialog* pressedIn = nullptr;
         desktop.dialogSteps.push_back([&pressedIn](QDialog& dialog) {
             pressedIn = &dialog;

@@ -55,7 +55,7 @@ TEST_F(FileCommands, SaveOfAFreshRunAsksForANameAndWritesTheDataFile)
     EXPECT_FALSE(window.Document().Modified());
     EXPECT_FALSE(window.Document().Untitled());
     EXPECT_EQ(window.Document().Series().Count(), 3u);
-    EXPECT_EQ(window.Configuration().Settings.CurrentDirectory.Text(), scratch.Path().string());
+    EXPECT_EQ(window.Configuration().Settings().CurrentDirectory.Text(), scratch.Path().string());
 
     // Saved again without a change: no dialog, the same bytes.
     const auto first = scratch.Read("exp.qrv");
@@ -87,7 +87,7 @@ TEST_F(FileCommands, OpenLoadsAFileAndSaveWritesUnderItsName)
     EXPECT_FALSE(window.Document().Modified());
     EXPECT_FALSE(window.Document().Untitled());
     // The loaded header does not become the method.
-    EXPECT_EQ(window.Configuration().Config.Methods[0].NameText.Text(), "");
+    EXPECT_EQ(window.Configuration().Config().Methods[0].NameText.Text(), "");
 
     SetUpHeader(window.Document(), [&](MeasurementHeader& header) { header.NameText.SetText("renamed"); });
     window.Dispatch(CM_SAVE);

@@ -76,7 +76,7 @@ TEST_F(FileNameText, ASavedNameOutsideTheStoredSetIsShownAsTypedAndTheDirectoryK
         EXPECT_TRUE(QFile::exists(Chosen(c.folder, c.name)));
         EXPECT_EQ(window.windowTitle(), "Quorvane - [" + c.name + "]");
         EXPECT_EQ(ReportFileLine(), "File:     " + c.name);
-        const std::string remembered = window.Configuration().Settings.CurrentDirectory.Text();
+        const std::string remembered = window.Configuration().Settings().CurrentDirectory.Text();
         if (c.stored.empty())
             EXPECT_EQ(remembered, "");
         else

@@ -39,7 +39,7 @@ protected:
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         QApplication::processEvents();
-        GraphSettings& graph = window.Configuration().Settings.GraphSettings;
+        GraphSettings& graph = window.Configuration().Settings().GraphSettings;
         graph.MarkStyle = 0;
         graph.Partitions = 4;
         graph.MarkColor = Colour::Rgb(0, 128, 0);
@@ -128,7 +128,7 @@ TEST_F(GraphWindowTest, ThePartitionsOfMinus500To500mVGoOutFromTheSolidZeroLine)
 
     // Dotted partitions show the plot background in their gaps; the zero
     // line stays solid where no partition line crosses it.
-    window.Configuration().Settings.GraphSettings.MarkStyle = 2;
+    window.Configuration().Settings().GraphSettings.MarkStyle = 2;
     window.RepaintGraph();
     std::set<QRgb> dotted;
     for (int x = 71; x < 599; ++x)
@@ -153,7 +153,7 @@ TEST_F(GraphWindowTest, WithZeroOutsideTheGridCountsFromTheTopEdge)
 TEST_F(GraphWindowTest, MarkStyleNoneKeepsBothZeroLines)
 {
     SetAxes("-50", "50 s", "-500", "500 mV");
-    window.Configuration().Settings.GraphSettings.MarkStyle = 5;
+    window.Configuration().Settings().GraphSettings.MarkStyle = 5;
     window.RepaintGraph();
     EXPECT_EQ(RowsIn(71, kMark), (std::set<int>{270}));
     EXPECT_EQ(ColumnsIn(71, kMark), (std::set<int>{335}));
@@ -164,7 +164,7 @@ TEST_F(GraphWindowTest, ADamagedPartitionCountDrawsOnlyTheZeroLines)
 {
     SetAxes("-50", "50 s", "-500", "500 mV");
     for (std::int16_t partitions : {std::int16_t(0), std::int16_t(-7), std::int16_t(1000)}) {
-        window.Configuration().Settings.GraphSettings.Partitions = partitions;
+        window.Configuration().Settings().GraphSettings.Partitions = partitions;
         window.RepaintGraph();
         EXPECT_EQ(RowsIn(71, kMark), (std::set<int>{270})) << partitions;
         EXPECT_EQ(ColumnsIn(71, kMark), (std::set<int>{335})) << partitions;

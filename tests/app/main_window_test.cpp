@@ -346,11 +346,11 @@ TEST_F(MainWindowTest, ElectrodeCommandsMoveTheCheckMarkAndTheSetting)
     MainWindow window(modules.Modules(), desktop);
     modules.ClearCalls();
     window.Dispatch(403);
-    EXPECT_EQ(window.Configuration().Settings.Electrodes, 4);
+    EXPECT_EQ(window.Configuration().Settings().Electrodes, 4);
     EXPECT_TRUE(window.Menu().IsChecked(403));
     EXPECT_FALSE(window.Menu().IsChecked(401));
     window.Menu().Action(402)->trigger();
-    EXPECT_EQ(window.Configuration().Settings.Electrodes, 3);
+    EXPECT_EQ(window.Configuration().Settings().Electrodes, 3);
     EXPECT_TRUE(window.Menu().IsChecked(402));
     EXPECT_FALSE(window.Menu().IsChecked(403));
     // Clicking the checked item keeps it checked.
@@ -364,10 +364,10 @@ TEST_F(MainWindowTest, StopAtMaxTimeToggles)
 {
     MainWindow window(modules.Modules(), desktop);
     window.Menu().Action(404)->trigger();
-    EXPECT_TRUE(window.Configuration().Settings.StopAtMaxTime);
+    EXPECT_TRUE(window.Configuration().Settings().StopAtMaxTime);
     EXPECT_TRUE(window.Menu().IsChecked(404));
     window.Menu().Action(404)->trigger();
-    EXPECT_FALSE(window.Configuration().Settings.StopAtMaxTime);
+    EXPECT_FALSE(window.Configuration().Settings().StopAtMaxTime);
     EXPECT_FALSE(window.Menu().IsChecked(404));
 }
 

@@ -58,7 +58,7 @@ protected:
         window.Dispatch(502);
     }
 
-    const ConfigRecord& Config() { return window.Configuration().Config; }
+    const ConfigRecord& Config() { return window.Configuration().Config(); }
 };
 
 TEST_F(Methods, InsertPutsTheWorkingHeaderFirstAndSelectsIt)
@@ -230,7 +230,7 @@ TEST(MethodsOnDisk, InsertedMethodsSurviveConfigWriteAndARestart)
         window.Dispatch(107);
     }
     MainWindow restarted(modules.Modules(), desktop);
-    const ConfigRecord& config = restarted.Configuration().Config;
+    const ConfigRecord& config = restarted.Configuration().Config();
     EXPECT_EQ(config.LastMethod, 1);
     EXPECT_EQ(config.MethodNames[0].Text(), "Redox");
     EXPECT_EQ(restarted.Menu().ItemText(519), "&1 - Redox");

@@ -150,7 +150,7 @@ TEST_F(ModuleWindowTest, CloseModulesResetsKlosThenReleasesBoth)
 TEST_F(ModuleWindowTest, ConfigureModulesForRunChoosesTheRangeForTheAxisAndSwitches)
 {
     ModuleWindow& w = Window();
-    w.Configuration().Settings.ConverterInput = 3;
+    w.Configuration().Settings().ConverterInput = 3;
     SetUpHeader(w.Document(), [](MeasurementHeader& header) {
         header.PotentialMinText.SetText("-2.5");
         header.PotentialMaxText.SetText("2.5 V");
@@ -180,7 +180,7 @@ void Press(QDialog& dialog, const char* id)
 TEST_F(ModuleWindowTest, InputDialogChangesTheInputOnOkOnly)
 {
     ModuleWindow& w = Window();
-    w.Configuration().Settings.ConverterInput = 2;
+    w.Configuration().Settings().ConverterInput = 2;
     std::vector<int> shownSelection;
     desktop.dialogSteps.push_back([&](QDialog& dialog) {
         shownSelection.push_back(InputList(dialog)->currentIndex());
@@ -193,9 +193,9 @@ TEST_F(ModuleWindowTest, InputDialogChangesTheInputOnOkOnly)
         Press(dialog, "1");
     });
     w.Dispatch(602);
-    EXPECT_EQ(w.Configuration().Settings.ConverterInput, 2);
+    EXPECT_EQ(w.Configuration().Settings().ConverterInput, 2);
     w.Dispatch(602);
-    EXPECT_EQ(w.Configuration().Settings.ConverterInput, 4);
+    EXPECT_EQ(w.Configuration().Settings().ConverterInput, 4);
     EXPECT_EQ(shownSelection, (std::vector<int>{1, 1}));
 
     const auto dialogs = desktop.CallsOf(CallKind::Dialog);
@@ -216,14 +216,14 @@ TEST_F(ModuleWindowTest, InputDialogOkWithoutSelectionKeepsTheStoredInput)
     fake.answers.firstInput = 5;
     fake.answers.lastInput = 8;
     ModuleWindow& w = Window();
-    w.Configuration().Settings.ConverterInput = 2;
+    w.Configuration().Settings().ConverterInput = 2;
     desktop.dialogSteps.push_back([](QDialog& dialog) {
         EXPECT_EQ(InputList(dialog)->count(), 4);
         EXPECT_EQ(InputList(dialog)->currentIndex(), -1);
         Press(dialog, "1");
     });
     w.Dispatch(602);
-    EXPECT_EQ(w.Configuration().Settings.ConverterInput, 2);
+    EXPECT_EQ(w.Configuration().Settings().ConverterInput, 2);
 }
 
 // --- the module test ----------------------------------------------------------
@@ -333,14 +333,14 @@ TEST_F(StartDirectoryTest, ElectrodeCountWithoutAnItemLeavesTheOtherItemsAlone)
     config.SavedSettings.StopAtMaxTime = false;
     ASSERT_TRUE(WriteConfigFile("verdanix.ini", config));
     ModuleWindow w(fake.Modules(), desktop);
-    ASSERT_EQ(w.Configuration().Settings.Electrodes, 5);
+    ASSERT_EQ(w.Configuration().Settings().Electrodes, 5);
     for (int id : {401, 402, 403, 404})
         EXPECT_FALSE(w.Menu().IsChecked(id)) << id;
 
     w.Dispatch(404);
     ASSERT_TRUE(w.Menu().IsChecked(404));
     w.Dispatch(402);
-    EXPECT_EQ(w.Configuration().Settings.Electrodes, 3);
+    EXPECT_EQ(w.Configuration().Settings().Electrodes, 3);
     EXPECT_TRUE(w.Menu().IsChecked(402));
     EXPECT_TRUE(w.Menu().IsChecked(404)) << "the option stays on";
 }

@@ -64,7 +64,7 @@ protected:
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         QApplication::processEvents();
-        GraphSettings& graph = window.Configuration().Settings.GraphSettings;
+        GraphSettings& graph = window.Configuration().Settings().GraphSettings;
         graph.MarkStyle = 5;
         graph.LineColor = Colour::Rgb(255, 0, 0);
         graph.MarkColor = Colour::Rgb(0, 128, 0);
@@ -253,12 +253,12 @@ TEST_F(MouseToolsTest, CtrlClickFitsTheLineFromTheFirstSampleToTheSecond)
 
 TEST_F(MouseToolsTest, SlopeAnalysisOptionTogglesAndCtrlClickWithoutItSelects)
 {
-    ASSERT_EQ(window.Configuration().Settings.SlopeAnalysis, 0);
+    ASSERT_EQ(window.Configuration().Settings().SlopeAnalysis, 0);
     window.Dispatch(CM_SLOPE_ANALYSIS);
-    EXPECT_EQ(window.Configuration().Settings.SlopeAnalysis, CM_SLOPE_ANALYSIS);
+    EXPECT_EQ(window.Configuration().Settings().SlopeAnalysis, CM_SLOPE_ANALYSIS);
     EXPECT_TRUE(window.Menu().IsChecked(CM_SLOPE_ANALYSIS));
     window.Dispatch(CM_SLOPE_ANALYSIS);
-    EXPECT_EQ(window.Configuration().Settings.SlopeAnalysis, 0);
+    EXPECT_EQ(window.Configuration().Settings().SlopeAnalysis, 0);
     EXPECT_FALSE(window.Menu().IsChecked(CM_SLOPE_ANALYSIS));
 
     Click(X(25), 300);
@@ -270,7 +270,7 @@ TEST_F(MouseToolsTest, SlopeAnalysisOptionTogglesAndCtrlClickWithoutItSelects)
 
 TEST_F(MouseToolsTest, ZoomIntoTheBandAndBackByDoubleClickInThePlot)
 {
-    const MeasurementHeader method = window.Configuration().Config.Methods[0];
+    const MeasurementHeader method = window.Configuration().Config().Methods[0];
     // Columns 80 .. 180 are 1 .. 11 s; rows 80 .. 130 are 0.95 .. 0.7 V.
     window.OnRightButtonDown(QPoint(80, 80), Qt::NoModifier);
     EXPECT_TRUE(zoom.Dragging);
@@ -290,7 +290,7 @@ TEST_F(MouseToolsTest, ZoomIntoTheBandAndBackByDoubleClickInThePlot)
     EXPECT_EQ(window.Document().PotentialAxis().Max, R6(0.95L));
     // The repaint covered the band; the method keeps the texts of before.
     EXPECT_EQ(Pixel(100, 100), kBackground);
-    EXPECT_EQ(window.Configuration().Config.Methods[0].TimeMaxText.Text(),
+    EXPECT_EQ(window.Configuration().Config().Methods[0].TimeMaxText.Text(),
               method.TimeMaxText.Text());
 
     // A nested zoom keeps the texts of before the first.
@@ -352,7 +352,7 @@ TEST_F(MouseToolsTest, DoubleClickBesideAnAxisOpensItsDialog)
     EXPECT_EQ(desktop.CallsOf(CallKind::Dialog).back().dialogName, "POTENTIAL_AXIS");
     // The converter range stays; the method receives the header.
     EXPECT_EQ(window.Acquisition().ConverterRange, 2);
-    EXPECT_EQ(window.Configuration().Config.Methods[0].NameText.Text(), "edited");
+    EXPECT_EQ(window.Configuration().Config().Methods[0].NameText.Text(), "edited");
 
     window.OnLeftButtonDoubleClick(QPoint(500, 480), Qt::NoModifier);
     ASSERT_EQ(desktop.CallsOf(CallKind::Dialog).size(), 2u);

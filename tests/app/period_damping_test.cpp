@@ -54,7 +54,7 @@ TEST_F(RangeDialogs, PeriodShowsTwoDecimalsAndStaysOpenOnARefusedValue)
         EXPECT_NE(box.owner, &window);  // owned by the dialog
     }
     EXPECT_EQ(window.Document().Header().Period, R6(2.5L));
-    const ConfigRecord& config = window.Configuration().Config;
+    const ConfigRecord& config = window.Configuration().Config();
     EXPECT_EQ(config.Methods[config.CurrentMethod].Period, R6(2.5L));
 }
 
@@ -65,7 +65,7 @@ TEST_F(RangeDialogs, CancelKeepsTheValueButStillUpdatesTheMethod)
     Script({"abc"}, "2");
     window.Dispatch(304);
     EXPECT_EQ(window.Document().Header().Period, R6(0.01L));
-    const ConfigRecord& config = window.Configuration().Config;
+    const ConfigRecord& config = window.Configuration().Config();
     EXPECT_EQ(config.Methods[0].NameText.Text(), "edited");
 }
 

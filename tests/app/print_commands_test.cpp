@@ -73,14 +73,14 @@ TEST_F(PrintCommands, PageSetupKeepsSizesBelowOneCentimetreAndTakesAnyMargin)
     const auto dialogs = desktop.CallsOf(CallKind::Dialog);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].dialogName, "PAGE_SETUP");
-    const PageSettings& page = window.Configuration().Settings.PageSettings;
+    const PageSettings& page = window.Configuration().Settings().PageSettings;
     EXPECT_EQ(page.FrameWidth, R6(16));
     EXPECT_EQ(page.FrameHeight, R6(20));
     EXPECT_EQ(page.MarginLeft, R6(0));
     EXPECT_EQ(page.MarginTop, R6(-1));
     // Neither a repaint nor a change of what Config write stores.
     EXPECT_EQ(window.repaints, repaintsBefore);
-    EXPECT_EQ(window.Configuration().Config.SavedSettings.PageSettings.FrameHeight, R6(24));
+    EXPECT_EQ(window.Configuration().Config().SavedSettings.PageSettings.FrameHeight, R6(24));
     EXPECT_TRUE(desktop.CallsOf(CallKind::MessageBox).empty());
 }
 
@@ -95,7 +95,7 @@ TEST_F(PrintCommands, PageSetupCancelledAfterAFontWasChosenChangesNothing)
     });
     window.Dispatch(CM_PAGE_SETUP);
     ASSERT_EQ(desktop.CallsOf(CallKind::ChooseFont).size(), 1u);
-    const PageSettings& page = window.Configuration().Settings.PageSettings;
+    const PageSettings& page = window.Configuration().Settings().PageSettings;
     EXPECT_EQ(page.PrintFont.FaceName.Text(), "Times New Roman");
     EXPECT_EQ(page.TextColor, kBlack);
     EXPECT_EQ(page.FrameWidth, R6(16));

@@ -55,7 +55,7 @@ protected:
         EXPECT_TRUE(script.Finished());
     }
 
-    PageSettings& Page() { return window.Configuration().Settings.PageSettings; }
+    PageSettings& Page() { return window.Configuration().Settings().PageSettings; }
 
     ScratchDirectory scratch;
     FakeModules modules;
@@ -166,7 +166,7 @@ TEST_F(RealChoosers, GraphSetupLineColourIsStoredAndDrawsTheCurve)
         .ThenNamed("GRAPH_SETUP", [](QDialog& dialog) { Click(dialog, "1"); });
     window.Dispatch(CM_GRAPH_SETUP);
     EXPECT_TRUE(script.Finished());
-    EXPECT_EQ(window.Configuration().Settings.GraphSettings.LineColor, Colour::Rgb(200, 0, 100));
+    EXPECT_EQ(window.Configuration().Settings().GraphSettings.LineColor, Colour::Rgb(200, 0, 100));
     EXPECT_GT(pickedPixels(), 100);
 }
 

@@ -162,7 +162,7 @@ TEST_F(RealFileDialogs, OpenShowsTheDataFilterAndLoadsTheTypedFile)
         script.Then<QFileDialog>([](QFileDialog& dialog) { TypeNameAndConfirm(dialog, "other.qrv"); });
         ASSERT_TRUE(desktop.GetOpenFileName(&window, request));
     }
-    ASSERT_TRUE(window.Configuration().Settings.CurrentDirectory.Text().empty());
+    ASSERT_TRUE(window.Configuration().Settings().CurrentDirectory.Text().empty());
 
     ModalScript script;
     script.Then<QFileDialog>([this](QFileDialog& dialog) {
