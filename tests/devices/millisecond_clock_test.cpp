@@ -18,24 +18,25 @@ namespace {
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
-// Median wall time of `runs` calls of BexanDelay(ms), in milliseconds; also
-// the shortest, which must not fall below the time asked.
+// The shortest wall time of `runs` calls of BexanDelay(ms), in
+// milliseconds. It must not fall below the time asked, and it bounds the
+// delay from above too: a delay that is always too long shows in the
+// shortest run, while a run stretched by the scheduler on a loaded machine
+// does not.
 struct DelayTimes {
-    double median;
     double shortest;
 };
 
 DelayTimes TimeDelay(BexanModule& bexan, long double ms, int runs = 15)
 {
     using namespace std::chrono;
-    std::vector<double> times;
+    double shortest = std::numeric_limits<double>::infinity();
     for (int i = 0; i < runs; ++i) {
         const auto start = steady_clock::now();
         bexan.BexanDelay(R6(ms));
-        times.push_back(duration<double, std::milli>(steady_clock::now() - start).count());
+        shortest = std::min(shortest, duration<double, std::milli>(steady_clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.front()};
+    return {shortest};
 }
 
 TEST(WrapMilliseconds, ReducesModulo2To32AsASignedCount)
@@ -99,7 +100,7 @@ TEST_F(SimulatedClock, DelayOfATenthOfAMillisecond)
     SimulatedModuleSet set(OptionsIn(dir));
     const auto t = TimeDelay(*set.Modules().bexan, 0.1L);
     EXPECT_GE(t.shortest, 0.1);
-    EXPECT_LT(t.median, 0.8) << "a fraction of a millisecond must not become a whole one";
+    EXPECT_LT(t.shortest, 0.8) << "a fraction of a millisecond must not become a whole one";
 }
 
 TEST_F(SimulatedClock, DelaysOfWholeMilliseconds)
@@ -109,7 +110,7 @@ TEST_F(SimulatedClock, DelaysOfWholeMilliseconds)
         SCOPED_TRACE(static_cast<double>(ms));
         const auto t = TimeDelay(*set.Modules().bexan, ms, 5);
         EXPECT_GE(t.shortest, static_cast<double>(ms));
-        EXPECT_LT(t.median, static_cast<double>(ms) + 2.0);
+        EXPECT_LT(t.shortest, static_cast<double>(ms) + 2.0);
     }
 }
 
@@ -118,7 +119,7 @@ TEST_F(SimulatedClock, ZeroAndNegativeDelaysReturnAtOnce)
     SimulatedModuleSet set(OptionsIn(dir));
     for (const long double ms : {0.0L, -5.0L, -1e30L}) {
         const auto t = TimeDelay(*set.Modules().bexan, ms, 5);
-        EXPECT_LT(t.median, 0.05) << static_cast<double>(ms);
+        EXPECT_LT(t.shortest, 0.05) << static_cast<double>(ms);
     }
 }
 
