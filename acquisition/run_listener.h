@@ -5,7 +5,7 @@
 // order, which a listener of plain calls keeps and a test can record.
 
 #include "core/real6.h"
-#include "core/sample_point.h"
+#include "core/sample_series.h"
 
 #include <cstddef>
 #include <string>

@@ -1,5 +1,18 @@
 #include "core/sample_series.h"
 
+#include "core/byte_io.h"
+
+SamplePoint SamplePoint::Read(std::span<const std::uint8_t, kSize> image)
+{
+    return {ReadReal6(image, 0), ReadReal6(image, 6)};
+}
+
+void SamplePoint::Write(std::span<std::uint8_t, kSize> image) const
+{
+    WriteReal6(image, 0, Time);
+    WriteReal6(image, 6, Potential);
+}
+
 SampleSeries::SampleSeries(std::size_t capacity) : capacity_(capacity)
 {
     points_.reserve(capacity_);
