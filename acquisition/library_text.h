@@ -9,4 +9,7 @@
 inline constexpr std::size_t kLibraryTextLimit = 20;
 
 // The first 20 characters of a library's text.
-std::string ShownLibraryText(std::string_view text);
+inline std::string ShownLibraryText(std::string_view text)
+{
+    return std::string(text.substr(0, kLibraryTextLimit));
+}
