@@ -12,7 +12,9 @@
 #include <QColor>
 #include <QFont>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 QColor ToQColor(Colour colour);
 
@@ -22,6 +24,20 @@ Pen CreateCurvePen(Colour lineColor);
 // The pen of the partition lines for a mark style; a style other than the
 // solid, dash, dot, dash-dot, dash-dot-dot and null ones draws solid.
 Pen CreateGridPen(int markStyle, Colour markColor);
+
+// Where the partition lines of one side of the plot lie. The side from
+// `low` to `high` is divided into `partitions` equal parts, counted from the
+// zero line when it lies on the side, otherwise from `low` (the left edge
+// for time, the top edge for potential). Lines go outward from the anchor in
+// both directions and stop before the frame; none lies at the anchor itself.
+inline constexpr int kMinPartitions = 2;
+inline constexpr int kMaxPartitions = 255;
+
+// The positions in the order they are drawn: first from the anchor towards
+// `high`, then towards `low`. A count outside 2..255 (only a damaged
+// configuration holds one) gives no lines at all.
+std::vector<std::int32_t> PartitionPositions(std::int32_t zero, std::int32_t low,
+                                             std::int32_t high, int partitions);
 
 struct GraphFrameInputs {
     PlotRect Rect;
