@@ -9,7 +9,6 @@
 #include "core/config_record.h"
 #include "core/measurement_header.h"
 #include "core/sample_series.h"
-#include "units/header_axes.h"
 #include "core/settings_block.h"
 
 #include <cstdint>

@@ -13,7 +13,6 @@
 #include "files/data_file.h"
 #include "files/safe_file_write.h"
 #include "units/axis_range.h"
-#include "units/header_axes.h"
 
 #include <filesystem>
 #include <functional>

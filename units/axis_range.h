@@ -60,3 +60,23 @@ bool ParseAxisRange(AxisTexts texts, AxisRange& range);
 // point with Decimals digits. Callers append " " and UnitName where the unit
 // is shown.
 std::string FormatAxisValue(long double value, const AxisRange& range);
+
+// The two axis ranges of the main window are parsed from the header's four
+// axis texts whenever the header is replaced (start-up, file open, method
+// choice).
+//
+// The parse of the header's default texts: "0" .. "100 s" and "-1" .. "1 V".
+// The ranges in force before the first header is parsed.
+AxisRange DefaultTimeAxis();
+AxisRange DefaultPotentialAxis();
+
+struct HeaderAxesParse {
+    bool TimeParsed = false;
+    bool PotentialParsed = false;
+};
+
+// Parses each axis; an axis whose texts do not parse keeps its range.
+HeaderAxesParse ParseHeaderAxes(const std::string& timeMinText, const std::string& timeMaxText,
+                                const std::string& potentialMinText,
+                                const std::string& potentialMaxText, AxisRange& timeAxis,
+                                AxisRange& potentialAxis);

@@ -7,7 +7,7 @@
 
 #include "testsupport/fake_modules.h"
 #include "testsupport/real6_literals.h"
-#include "units/header_axes.h"
+#include "units/axis_range.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // report's parameter lines.
 
 #include "testsupport/fake_modules.h"
-#include "units/header_axes.h"
+#include "units/axis_range.h"
 #include "description/measuring_parameters.h"
 #include "acquisition/run_timing.h"
 #include "testsupport/real6_literals.h"

@@ -1,6 +1,6 @@
 // The text export's lines, fields and padding.
 
-#include "units/header_axes.h"
+#include "units/axis_range.h"
 #include "files/text_export.h"
 #include "testsupport/real6_literals.h"
 

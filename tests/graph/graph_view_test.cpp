@@ -7,7 +7,7 @@
 #include "graph/graph_view_listener.h"
 #include "platform/client_area.h"
 #include "testsupport/real6_literals.h"
-#include "units/header_axes.h"
+#include "units/axis_range.h"
 
 #include <gtest/gtest.h>
 
