@@ -2,17 +2,35 @@
 // A fresh directory under the system's temporary directory for one test,
 // removed with everything in it afterwards. By default it is also made the
 // current directory (where the program reads and writes its files) and the old
-// current directory is restored at the end.
+// current directory is restored at the end. Also a file's bytes read and
+// written whole, for preparing and checking files.
 
-#include "testsupport/file_bytes.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <system_error>
 #include <vector>
+
+// Creates or overwrites the file; the test fails when it cannot be written.
+inline void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+// Nothing when the file cannot be read.
+inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 enum class CurrentDirectory { Enter, Keep };
 
