@@ -9,29 +9,14 @@
 #include "graph/graph_setup_dialog.h"
 #include "app/main_window.h"
 
-namespace {
-
-AxisTexts TextsOf(const AxisText& minText, const AxisText& maxText)
-{
-    return AxisTexts::From(minText.Text(), maxText.Text());
-}
-
-void StoreTexts(const AxisTexts& texts, AxisText& minText, AxisText& maxText)
-{
-    minText.SetText(texts.MinString());
-    maxText.SetText(texts.MaxString());
-}
-
-}  // namespace
-
 bool MainWindow::RunTimeAxisDialog(const HeaderEditTargets& targets)
 {
     MeasurementHeader& header = targets.Header;
-    TimeAxisDialog dialog(this, Dialogs(), TextsOf(header.TimeMinText, header.TimeMaxText),
+    TimeAxisDialog dialog(this, Dialogs(), AxisTextsOf(header.TimeMinText, header.TimeMaxText),
                           targets.TimeAxis);
     if (Dialogs().RunDialog(dialog) != QDialog::Accepted)
         return false;
-    StoreTexts(dialog.Texts(), header.TimeMinText, header.TimeMaxText);
+    StoreAxisTexts(dialog.Texts(), header.TimeMinText, header.TimeMaxText);
     targets.TimeAxis = dialog.Range();
     return true;
 }
@@ -40,11 +25,11 @@ bool MainWindow::RunPotentialAxisDialog(const HeaderEditTargets& targets)
 {
     MeasurementHeader& header = targets.Header;
     PotentialAxisDialog dialog(this, Dialogs(),
-                               TextsOf(header.PotentialMinText, header.PotentialMaxText),
+                               AxisTextsOf(header.PotentialMinText, header.PotentialMaxText),
                                targets.PotentialAxis);
     if (Dialogs().RunDialog(dialog) != QDialog::Accepted)
         return false;
-    StoreTexts(dialog.Texts(), header.PotentialMinText, header.PotentialMaxText);
+    StoreAxisTexts(dialog.Texts(), header.PotentialMinText, header.PotentialMaxText);
     targets.PotentialAxis = dialog.Range();
     return true;
 }

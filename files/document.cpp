@@ -10,13 +10,18 @@ namespace {
 // Save does not start with fewer bytes free on the drive.
 constexpr std::uintmax_t kDataFileSpaceNeeded = 736;
 
-void StoreTexts(const AxisTexts& texts, AxisText& minText, AxisText& maxText)
+}  // namespace
+
+AxisTexts AxisTextsOf(const AxisText& minText, const AxisText& maxText)
+{
+    return AxisTexts::From(minText.Text(), maxText.Text());
+}
+
+void StoreAxisTexts(const AxisTexts& texts, AxisText& minText, AxisText& maxText)
 {
     minText.SetText(texts.MinString());
     maxText.SetText(texts.MaxString());
 }
-
-}  // namespace
 
 void Document::ParseAxes()
 {
@@ -61,9 +66,9 @@ void Document::ReplaceHeader(const MeasurementHeader& header)
 void Document::SetAxisTexts(const std::optional<AxisTexts>& time, const std::optional<AxisTexts>& potential)
 {
     if (time)
-        StoreTexts(*time, header_.TimeMinText, header_.TimeMaxText);
+        StoreAxisTexts(*time, header_.TimeMinText, header_.TimeMaxText);
     if (potential)
-        StoreTexts(*potential, header_.PotentialMinText, header_.PotentialMaxText);
+        StoreAxisTexts(*potential, header_.PotentialMinText, header_.PotentialMaxText);
     ParseAxes();
     ReportChanged();
 }

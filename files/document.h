@@ -19,6 +19,11 @@
 #include <optional>
 #include <string>
 
+// A header's pair of axis texts as the axis dialogs and the zoom take them,
+// and such a pair stored back into the header's two fields.
+AxisTexts AxisTextsOf(const AxisText& minText, const AxisText& maxText);
+void StoreAxisTexts(const AxisTexts& texts, AxisText& minText, AxisText& maxText);
+
 // Those who show the document. Each edit reports at most one of the two.
 class DocumentViews {
 public:
