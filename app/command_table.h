@@ -7,9 +7,20 @@
 class MainWindow;
 
 struct CommandRoute {
+    using Handler = void (MainWindow::*)();
+    using HandlerOf = void (MainWindow::*)(int);
+
     int first;  // a single id, or the first of a range of ids
     int last;
-    void (*run)(MainWindow& window, int id);
+    // A single command runs `handler`; a range runs `handlerOf` with the
+    // argument `argumentBase + argumentStep * id`.
+    Handler handler = nullptr;
+    HandlerOf handlerOf = nullptr;
+    int argumentBase = 0;
+    int argumentStep = 0;
+
+    int Argument(int id) const { return argumentBase + argumentStep * id; }
+    void Run(MainWindow& window, int id) const;
 };
 
 const std::vector<CommandRoute>& CommandTable();

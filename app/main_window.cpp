@@ -31,13 +31,6 @@ namespace {
 
 constexpr std::size_t kCellTextLimit = 20;
 
-// Only 2, 3 and 4 have an item (401..403); a damaged configuration file may
-// hold another count, which must not check or uncheck a neighbouring item.
-bool IsElectrodeCount(int electrodes)
-{
-    return electrodes >= 2 && electrodes <= 4;
-}
-
 }  // namespace
 
 QSize DefaultWindowSize(QSize available)
@@ -162,17 +155,6 @@ void MainWindow::PrepareWindow()
     ApplyMethod();
 }
 
-void MainWindow::PrepareElectrodeItems()
-{
-    if (KlosModule* klos = Modules().klos) {
-        for (std::uint8_t n = 2; n <= 4; ++n)
-            if (!klos->KlosHasElectrodeMode(n))
-                menu_->DeleteItem(399 + n);
-    }
-    if (IsElectrodeCount(configuration_.Settings().Electrodes))
-        menu_->CheckItem(399 + configuration_.Settings().Electrodes, true);
-}
-
 void MainWindow::HeaderEdited()
 {
     UpdateSelectedMethod();
@@ -187,7 +169,7 @@ void MainWindow::DocumentChanged()
 void MainWindow::Dispatch(int id)
 {
     if (const CommandRoute* route = FindCommand(id))
-        route->run(*this, id);
+        route->Run(*this, id);
 }
 
 std::optional<MessageAnswer> MainWindow::ShowMessage(int code)
@@ -281,13 +263,3 @@ void MainWindow::About()
     RepaintGraph();
 }
 
-// --- Options menu --------------------------------------------------------------
-
-void MainWindow::SelectElectrodes(int electrodes)
-{
-    SettingsBlock& settings = configuration_.Settings();
-    if (IsElectrodeCount(settings.Electrodes))
-        menu_->CheckItem(399 + settings.Electrodes, false);
-    menu_->CheckItem(399 + electrodes, true);
-    settings.Electrodes = static_cast<std::uint8_t>(electrodes);
-}

@@ -1,9 +1,11 @@
 #pragma once
 // The one top-level window. It owns the program's state, its controls and
 // the run controller (which owns the module set and the acquisition state),
-// and routes every command, button and window message to one handler through
-// the command table. Handlers are virtual so that the window's behaviour can
-// be refined; several live in the files of the subsystems they belong to.
+// and routes every command, button and key to one handler through the
+// command table (command_table.h). The handlers are plain members, most of
+// them short forwards to the subsystems; the sections below name the file of
+// app/ that defines each. Virtual are only the paint, repaint and set-up
+// operations, the timer tick and Dispatch, the one entry of every command.
 
 #include "platform/client_area.h"
 #include "platform/desktop.h"
@@ -38,8 +40,11 @@ public:
     MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Sends a command id to its handler; ids without one are ignored.
-    void Dispatch(int id);
+    // --- the window, its parts and shut-down (main_window.cpp) -------------
+
+    // Sends a command id to its handler through the command table; ids
+    // without one are ignored. Every menu item, button and key comes here.
+    virtual void Dispatch(int id);
 
     // The message catalogue: shows message `code` captioned "Quorvane" and
     // returns the button pressed; nothing is shown for an unknown code.
@@ -47,46 +52,21 @@ public:
     // Offers to save unsaved data; false when the operator cancelled.
     bool QuerySaveData();
 
-    // --- commands -------------------------------------------------------
-    virtual void FileNew();
-    virtual void FileOpen();
-    virtual void FileSave();
-    virtual void FileSaveAs();
-    virtual void PageSetup();
-    virtual void PrintReport();
-    virtual void WriteConfig();
-    virtual void ExitProgram();
-    virtual void Run();
-    virtual void Pause();
-    virtual void Stop();
-    virtual void MeasuringInfo();
-    virtual void EditDescription();
-    virtual void EditTimeAxis();
-    virtual void EditPotentialAxis();
-    virtual void EditDamping();
-    virtual void EditPeriod();
-    virtual void SelectElectrodes(int electrodes);
-    virtual void ToggleStopAtMaxTime();
-    virtual void ToggleSlopeAnalysis();
-    virtual void InsertMethod();
-    virtual void DeleteMethod();
-    virtual void SelectMethod(int index);
-    virtual void CalibratePotential();
-    virtual void SelectConverterInput();
-    virtual void EditGraphSettings();
-    virtual void HelpIndex();
-    virtual void ModuleInfo();
-    virtual void About();
+    // The set-up once the window exists; run by the constructor.
+    virtual void PrepareWindow();
 
-    // --- window messages ------------------------------------------------
-    virtual void OnTimerTick();
-    virtual void OnActivate(bool byClick);
-    virtual void RepaintGraph();
+    // Sets a status cell's text, cut to 20 characters.
+    void SetCellText(int id, const std::string& text);
+    // The caption of the window: "Quorvane", or with the file name.
+    void SetCaption(const QString& caption);
 
+    void ExitProgram();  // 108
+    void HelpIndex();    // 701
+    void About();        // 703
     // Shut-down: false when the operator chose to keep the program running.
-    virtual bool CloseMainWindow();
+    bool CloseMainWindow();
 
-    // --- the window's parts, for the subsystems and for inspection -------
+    // The window's parts, for the subsystems and for inspection.
     CommandMenu& Menu() { return *menu_; }
     QLabel* StatusCell(int id) const;
     QPushButton* Button(int id) const;
@@ -112,30 +92,11 @@ public:
     // whose texts do not parse keeps its range.
     void ParseHeaderAxes() { document_.ParseAxes(); }
 
-    // Sets a status cell's text, cut to 20 characters.
-    void SetCellText(int id, const std::string& text);
-    // The caption of the window: "Quorvane", or with the file name.
-    void SetCaption(const QString& caption);
-
-    // The set-up once the window exists; run by the constructor.
-    virtual void PrepareWindow();
-    // The method items and check mark, the selected method as working header.
-    virtual void ApplyMethod();
-
-    // --- run control, period and damping (run_handlers.cpp) -------------------
-    // Run, Pause, Stop and OnTimerTick forward to the run controller; the
-    // window shows what it reports (the RunListener overrides below).
-
-    // Brings the selected method up to date from the working header; every
-    // HeaderEdited of the document ends with it.
-    void UpdateSelectedMethod();
-    // The run's drawing context: taken at a fresh start, held until Stop.
-    void BeginRunDrawing();
-    void EndRunDrawing();
-    // Draws one new sample through the run's context.
-    void PlotRunSample(Real6 time, Real6 potential);
-
-    // --- data file and text export (file_handlers.cpp) -------------------------
+    // --- data file and text export (file_handlers.cpp) ---------------------
+    void FileNew();     // 101
+    void FileOpen();    // 102
+    void FileSave();    // 103
+    void FileSaveAs();  // 104
 
     // Empties the document: stops a run, the time axis starts at 0 again; the
     // graph is drawn anew.
@@ -151,9 +112,90 @@ public:
     // the operator, when it cannot be.
     bool FollowChosenDirectory(const std::optional<FileDialogChoice>& choice);
 
-    // --- graph drawing (graph_handlers.cpp) ---------------------------------
+    // --- page setup and printing (print_handlers.cpp) ----------------------
+    void PageSetup();    // 105
+    void PrintReport();  // 106
+
+    // --- configuration file (config_handlers.cpp) --------------------------
+    // InitConfig (private, run by the constructor) reads the configuration
+    // file of the current directory, or takes the defaults.
+    void WriteConfig();  // 107
+
+    // --- run control (run_handlers.cpp) -------------------------------------
+    // Run, Pause, Stop and OnTimerTick forward to the run controller; the
+    // window shows what it reports (the RunListener overrides below).
+    void Run();    // 201
+    void Pause();  // 202
+    void Stop();   // 203
+    // One sampling tick of the window timer (virtual: a benchmark times it).
+    virtual void OnTimerTick();
+
+    // --- description and measuring parameters (description_handlers.cpp) ---
+    // The entries, their checks and the report's parameter lines are in
+    // measuring_parameters.h.
+    void MeasuringInfo();    // 204
+    void EditDescription();  // 205
+
+    // --- axis and graph setup dialogs (axis_handlers.cpp) -------------------
+    void EditTimeAxis();       // 301
+    void EditPotentialAxis();  // 302
+    void EditGraphSettings();  // 603
+
+    // The TIME_AXIS or POTENTIAL_AXIS dialog on the working header's texts and
+    // the parsed axis; after OK both hold what was typed. True after OK. Run
+    // within a header edit of the document, which reports it.
+    bool RunTimeAxisDialog(const HeaderEditTargets& targets);
+    bool RunPotentialAxisDialog(const HeaderEditTargets& targets);
+    // The potential axis opened by a double click beside it: the dialog, the
+    // selected method brought up to date and a repaint, but unlike command 302
+    // the converter range is not chosen again. (The double click on the time
+    // axis is EditTimeAxis itself.)
+    void EditPotentialAxisFromGraph();
+
+    // --- period and damping (period_damping_handlers.cpp) -------------------
+    void EditDamping();  // 303
+    void EditPeriod();   // 304
+
+    // --- the Options menu (options_handlers.cpp) -----------------------------
+    void SelectElectrodes(int electrodes);  // 401..403: 2, 3 or 4
+    void ToggleStopAtMaxTime();             // 404
+    void ToggleSlopeAnalysis();             // 405
+
+    // --- methods (method_handlers.cpp) ---------------------------------------
+    void InsertMethod();           // 501
+    void DeleteMethod();           // 502
+    void SelectMethod(int index);  // 519..510: method 0..9
+    // The method items and check mark, the selected method as working header.
+    void ApplyMethod();
+    // Brings the selected method up to date from the working header; every
+    // HeaderEdited of the document ends with it.
+    void UpdateSelectedMethod();
+
+    // --- potential calibration (calibration_handlers.cpp) --------------------
+    // Claims the modules when idle, runs CALIBR_POTENTIAL (calibration_dialog.h)
+    // on Calibration and gives its own claim up again; the computations are in
+    // potential_calibration.h.
+    void CalibratePotential();  // 601
+
+    // --- module set-up and calibration record (module_handlers.cpp) ----------
+    void SelectConverterInput();  // 602
+    void ModuleInfo();            // 702
+
+    // The claim and set-up of the run controller (run_controller.h).
+    bool OpenModules();
+    void CloseModules();
+    void ConfigureModulesForRun();
+    // Chooses ConverterRange to cover the potential axis with a 20 % margin.
+    void ChooseConverterRange();
+    // Reads klos.cal from the current directory, or takes the defaults; a
+    // file that is there but unusable is reported in a message box.
+    void InitCalibration();
+
+    // --- graph drawing (graph_handlers.cpp) ----------------------------------
     // The graph itself is the GraphView (graph/graph_view.h); these forward.
 
+    // Draws the whole graph anew through a fresh device context.
+    virtual void RepaintGraph();
     // The frame with fresh scales; empties status cells 902 to 905 and
     // forgets the marks.
     void DrawGraphFrame();
@@ -167,41 +209,17 @@ public:
     PixelMapping GraphMapping() const;
     // A new curve pen in the current line colour, replacing the old one.
     void CreateCurvePen();
+    // The run's drawing context: taken at a fresh start, held until Stop.
+    void BeginRunDrawing();
+    void EndRunDrawing();
+    // Draws one new sample through the run's context.
+    void PlotRunSample(Real6 time, Real6 potential);
+    // An activation of the window; one by a mouse click repaints the graph.
+    void OnActivate(bool byClick);
 
-    // --- configuration file (config_handlers.cpp) ----------------------------
-    // InitConfig (private, run by the constructor) reads the configuration
-    // file of the current directory, or takes the defaults; WriteConfig is
-    // command 107 above.
-
-    // --- module set-up and calibration record (module_handlers.cpp) ----------
-
-    // The claim and set-up of the run controller (run_controller.h).
-    bool OpenModules();
-    void CloseModules();
-    void ConfigureModulesForRun();
-    // Chooses ConverterRange to cover the potential axis with a 20 % margin.
-    void ChooseConverterRange();
-    // Reads klos.cal from the current directory, or takes the defaults; a
-    // file that is there but unusable is reported in a message box.
-    void InitCalibration();
-
-    // --- axis and graph setup dialogs (axis_handlers.cpp) ----------------------
-    // EditTimeAxis (301), EditPotentialAxis (302) and EditGraphSettings (603)
-    // are the commands above.
-
-    // The TIME_AXIS or POTENTIAL_AXIS dialog on the working header's texts and
-    // the parsed axis; after OK both hold what was typed. True after OK. Run
-    // within a header edit of the document, which reports it.
-    bool RunTimeAxisDialog(const HeaderEditTargets& targets);
-    bool RunPotentialAxisDialog(const HeaderEditTargets& targets);
-    // The potential axis opened by a double click beside it: the dialog, the
-    // selected method brought up to date and a repaint, but unlike command 302
-    // the converter range is not chosen again. (The double click on the time
-    // axis is EditTimeAxis itself.)
-    void EditPotentialAxisFromGraph();
-
-    // --- mouse tools and slope analysis (mouse_handlers.cpp) --------------------
-    // The tools and their state are the GraphView's; these forward.
+    // --- mouse tools (mouse_handlers.cpp) -------------------------------------
+    // The tools and their state are the GraphView's; these forward. The mouse
+    // messages themselves are the ClientAreaHandler overrides below.
 
     // The index of the sample nearest in time to pixel column x; the series
     // must not be empty.
@@ -218,22 +236,11 @@ public:
     // first zoom are kept for the double click that ends it.
     void ZoomToRectangle();
 
-    // --- description and measuring parameters (description_handlers.cpp) -------
-    // The commands are EditDescription (205) and MeasuringInfo (204) above; the
-    // entries, their checks and the report's parameter lines are in
-    // measuring_parameters.h.
-
-    // --- potential calibration (calibration_handlers.cpp) ----------------------
-    // CalibratePotential (601) is the command above: it claims the modules when
-    // idle, runs CALIBR_POTENTIAL (calibration_dialog.h) on Calibration and gives
-    // its own claim up again; the computations are in potential_calibration.h.
-
-    // --- page setup and printing (print_handlers.cpp) ---------------------------
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
-    // ClientAreaHandler
+    // ClientAreaHandler: size and paint (graph_handlers.cpp), the mouse
+    // (mouse_handlers.cpp).
     void OnClientSize(int width, int height) override;
     void OnClientPaint() override;
     void OnLeftButtonDown(QPoint at, Qt::KeyboardModifiers modifiers) override;
@@ -243,10 +250,13 @@ protected:
     void OnMouseMove(QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) override;
 
 private:
+    // main_window.cpp
     void CreateControls();
     void LoadAccelerators();
-    void InitConfig();
+    // options_handlers.cpp: the items the module supports, the count checked.
     void PrepareElectrodeItems();
+    // config_handlers.cpp
+    void InitConfig();
 
     // RunInputs: the working header's period and damping, the settings and
     // the parsed axes (run_handlers.cpp).

@@ -19,6 +19,11 @@ int MethodItem(int index)
 
 }  // namespace
 
+void MainWindow::UpdateSelectedMethod()
+{
+    configuration_.UpdateSelectedMethod(document_.Header());
+}
+
 void MainWindow::ApplyMethod()
 {
     const ConfigRecord& config = configuration_.Config();

@@ -1,14 +1,13 @@
 // The mouse on the graph, forwarded to the graph view: reading samples off
 // the curve, correcting the potential of one sample, the zoom with the right
 // button and its end, and the slope analysis. The double click beside an
-// axis opens the axis's dialog; the Options menu's slope analysis switch.
+// axis opens the axis's dialog.
 
 #include "app/main_window.h"
 
 #include "app/command_ids.h"
 #include "graph/graph_view.h"
 #include "graph/mouse_tools.h"
-#include "platform/command_menu.h"
 
 int MainWindow::FindNearestSample(int x) const
 {
@@ -34,18 +33,6 @@ void MainWindow::EditSamplePotential(int y)
 void MainWindow::AnalyseSlope(int i1, int i2)
 {
     view_->AnalyseSlope(i1, i2);
-}
-
-void MainWindow::ToggleSlopeAnalysis()
-{
-    std::int16_t& option = configuration_.Settings().SlopeAnalysis;
-    if (option == CM_SLOPE_ANALYSIS) {
-        Menu().CheckItem(CM_SLOPE_ANALYSIS, false);
-        option = 0;
-    } else {
-        Menu().CheckItem(CM_SLOPE_ANALYSIS, true);
-        option = CM_SLOPE_ANALYSIS;
-    }
 }
 
 void MainWindow::OnRightButtonDown(QPoint at, Qt::KeyboardModifiers)

@@ -3,11 +3,6 @@
 #include "app/main_window.h"
 #include "acquisition/value_dialogs.h"
 
-void MainWindow::UpdateSelectedMethod()
-{
-    configuration_.UpdateSelectedMethod(document_.Header());
-}
-
 void MainWindow::EditPeriod()
 {
     // A run keeps its interval and window until it starts or resumes again.

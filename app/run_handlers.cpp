@@ -35,13 +35,6 @@ void MainWindow::OnTimerTick()
     run_.Tick();
 }
 
-void MainWindow::ToggleStopAtMaxTime()
-{
-    SettingsBlock& settings = Configuration().Settings();
-    settings.StopAtMaxTime = !settings.StopAtMaxTime;
-    Menu().CheckItem(CM_STOP_AT_MAX_TIME, settings.StopAtMaxTime);
-}
-
 // --- what the run controller reads ---------------------------------------------
 
 Real6 MainWindow::Period() const

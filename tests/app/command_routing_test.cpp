@@ -1,4 +1,6 @@
-// Every menu item, push button and accelerator key reaches its own handler.
+// Every menu item, push button and accelerator key reaches its own handler:
+// each sends its id to Dispatch, and the command table routes the id to the
+// handler.
 
 #include "app/command_ids.h"
 #include "platform/command_menu.h"
@@ -54,13 +56,8 @@ TEST_F(CommandRouting, EveryMenuItemReachesItsHandler)
 
 TEST_F(CommandRouting, MethodItemsCountDownFromItem519)
 {
-    RecordingMainWindow window(modules.Modules(), desktop);
-    for (int id = 510; id <= 519; ++id) {
-        window.reached.clear();
-        window.Dispatch(id);
-        EXPECT_EQ(window.reached, std::vector<std::string>{"SelectMethod(" +
-                                                           std::to_string(519 - id) + ")"});
-    }
+    for (int id = 510; id <= 519; ++id)
+        EXPECT_EQ(RoutedHandler(id), "SelectMethod(" + std::to_string(519 - id) + ")");
 }
 
 TEST_F(CommandRouting, ButtonsShareTheHandlersOfTheirMenuCommands)
@@ -126,10 +123,33 @@ TEST_F(CommandRouting, KeysWithModifiersOrTypedInADialogRunNothing)
 
 TEST_F(CommandRouting, UnknownIdsAreIgnored)
 {
-    RecordingMainWindow window(modules.Modules(), desktop);
+    for (int id : {0, 100, 109, 206, 400, 406, 503, 509, 520, 604, 704, 901})
+        EXPECT_EQ(FindCommand(id), nullptr) << id;
+    // And the real window's Dispatch runs nothing for them.
+    MainWindow window(modules.Modules(), desktop);
+    window.show();
+    desktop.calls.clear();
+    modules.ClearCalls();
     for (int id : {0, 100, 109, 206, 406, 503, 509, 520, 604, 704, 901})
         window.Dispatch(id);
-    EXPECT_TRUE(window.reached.empty());
+    EXPECT_TRUE(desktop.calls.empty());
+    EXPECT_TRUE(modules.Calls().empty());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.WindowTimer().isActive(), false);
+}
+
+TEST_F(CommandRouting, TheRealDispatchRunsTheRoutedHandler)
+{
+    // Through the table to the window's own handlers: Help index asks for the
+    // help file, item 403 checks four electrodes, item 404 switches the option.
+    MainWindow window(modules.Modules(), desktop);
+    window.Dispatch(701);
+    ASSERT_EQ(desktop.CallsOf(ScriptedDesktop::CallKind::Help).size(), 1u);
+    window.Dispatch(403);
+    EXPECT_EQ(window.Configuration().Settings().Electrodes, 4);
+    EXPECT_TRUE(window.Menu().IsChecked(403));
+    window.Dispatch(404);
+    EXPECT_TRUE(window.Configuration().Settings().StopAtMaxTime);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "graph/mouse_tools.h"
 #include "testsupport/scripted_desktop.h"
 #include "graph/slope_fit.h"
+#include "testsupport/scratch_directory.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,22 +28,30 @@ namespace {
 
 using CallKind = ScriptedDesktop::CallKind;
 
-// Notes whether Save was asked for, and can stand in for a successful save.
-class SaveSpyWindow : public MainWindow {
-public:
-    using MainWindow::MainWindow;
-    int saves = 0;
-    int stops = 0;
-    bool saveSucceeds = true;
-    void FileSave() override
-    {
-        ++saves;
-        // A successful save leaves nothing unsaved.
-        if (saveSucceeds)
-            Document().Clear();
+// The file a save prompt's Yes writes to when the operator picks one in the
+// save dialog; without an answer the dialog is cancelled.
+void AnswerTheSaveDialog(ScriptedDesktop& desktop, const ScratchDirectory& scratch, bool picksFile)
+{
+    desktop.fileAnswers.clear();
+    if (picksFile)
+        desktop.fileAnswers.push_back(
+            FileDialogChoice{QString::fromStdString((scratch / "kept.qrv").string()), 1});
+}
+
+// Checks that the save dialog was shown `saves` times and that the directory
+// holds the one-sample data file exactly when a save went through; returns
+// whether one did.
+bool ExpectSaves(const ScratchDirectory& scratch, int saves, bool picksFile, const ScriptedDesktop& desktop)
+{
+    EXPECT_EQ(desktop.CallsOf(CallKind::SaveFile).size(), std::size_t(saves));
+    const bool written = saves == 1 && picksFile;
+    EXPECT_EQ(scratch.Entries(), written ? std::vector<std::string>{"kept.qrv"} : std::vector<std::string>{});
+    // 742 bytes and 14 for the sample.
+    if (written) {
+        EXPECT_EQ(std::filesystem::file_size(scratch / "kept.qrv"), 742u + 14u);
     }
-    void Stop() override { ++stops; }
-};
+    return written;
+}
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -290,15 +299,18 @@ TEST_F(MainWindowTest, QuerySaveDataAnswers)
         {true, MessageAnswer::Cancel, true, false, 0},
     };
     for (const Case& c : cases) {
-        SaveSpyWindow window(modules.Modules(), desktop);
+        ScratchDirectory scratch;
+        MainWindow window(modules.Modules(), desktop);
         desktop.calls.clear();
-        window.saveSucceeds = c.saveSucceeds;
+        AnswerTheSaveDialog(desktop, scratch, c.saveSucceeds);
         if (c.modified)
             window.Document().AppendSample(SamplePoint{});
         if (c.answer)
             desktop.messageAnswers = {*c.answer};
         EXPECT_EQ(window.QuerySaveData(), c.result);
-        EXPECT_EQ(window.saves, c.saves);
+        // Yes runs Save, which asks for a name for the untitled document.
+        const bool written = ExpectSaves(scratch, c.saves, c.saveSucceeds, desktop);
+        EXPECT_EQ(window.Document().MustOfferSave(), c.modified && !written);
         const auto boxes = desktop.CallsOf(CallKind::MessageBox);
         ASSERT_EQ(boxes.size(), c.answer ? 1u : 0u);
         if (c.answer) {
@@ -419,15 +431,28 @@ TEST_F(MainWindowTest, ClosingAsksAboutUnsavedData)
                           Case{MessageAnswer::No, true, true, 0},
                           Case{MessageAnswer::Yes, true, true, 1},
                           Case{MessageAnswer::Yes, false, false, 1}}) {
-        SaveSpyWindow window(modules.Modules(), desktop);
-        window.saveSucceeds = c.saveSucceeds;
+        ScratchDirectory scratch;
+        // A window kept running keeps its claim: each case has modules of its own.
+        FakeModules modules;
+        MainWindow window(modules.Modules(), desktop);
         window.show();
+        // A run is going on; closing stops it as Stop does.
+        window.Dispatch(CM_RUN);
+        ASSERT_EQ(window.Acquisition().RunState, RUN_MEASURING);
         window.Document().AppendSample(SamplePoint{});
+        desktop.calls.clear();
+        modules.ClearCalls();
+        AnswerTheSaveDialog(desktop, scratch, c.saveSucceeds);
         desktop.messageAnswers = {c.answer};
         window.Dispatch(108);
         EXPECT_EQ(window.isVisible(), !c.closes);
-        EXPECT_EQ(window.saves, c.saves);
-        EXPECT_EQ(window.stops, c.closes ? 1 : 0);
+        ExpectSaves(scratch, c.saves, c.saveSucceeds, desktop);
+        // Stop gave the claim up and ended the run; a program kept running
+        // keeps measuring.
+        const std::vector<std::string> released = {"KlosReset()", "ViroClaim()", "KlosClaim()"};
+        EXPECT_EQ(modules.Calls(), c.closes ? released : std::vector<std::string>());
+        EXPECT_EQ(window.Acquisition().RunState, c.closes ? RUN_IDLE : RUN_MEASURING);
+        EXPECT_EQ(window.WindowTimer().isActive(), !c.closes);
         // A closed program has released its series; one kept running has not.
         EXPECT_EQ(window.Document().Series().Count(), c.closes ? 0u : 1u);
     }
@@ -435,7 +460,7 @@ TEST_F(MainWindowTest, ClosingAsksAboutUnsavedData)
 
 TEST_F(MainWindowTest, ClosingWithSavedDataAsksNothing)
 {
-    SaveSpyWindow window(modules.Modules(), desktop);
+    MainWindow window(modules.Modules(), desktop);
     window.show();
     window.WindowTimer().start(1000);
     EXPECT_TRUE(window.close());
