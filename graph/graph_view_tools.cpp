@@ -8,7 +8,6 @@
 #include "graph/graph_model.h"
 #include "graph/graph_view_listener.h"
 #include "graph/mouse_tools.h"
-#include "graph/nearest_sample.h"
 #include "graph/slope_fit.h"
 #include "platform/client_area.h"
 

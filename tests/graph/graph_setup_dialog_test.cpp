@@ -2,7 +2,6 @@
 // count entry, and colours going to and coming back from the chooser.
 
 #include "graph/graph_setup_dialog.h"
-#include "graph/graph_setup_entries.h"
 
 #include <gtest/gtest.h>
 
