@@ -18,6 +18,10 @@
 
 inline constexpr std::size_t kGraphSettingsSize = 80;
 inline constexpr std::size_t kCustomColorCount = 16;
+// The partition counts that make sense: 2 to 255. Only a damaged
+// configuration file holds another.
+inline constexpr std::int16_t kMinPartitions = 2;
+inline constexpr std::int16_t kMaxPartitions = 255;
 
 struct GraphSettings {
     static constexpr std::size_t kSize = kGraphSettingsSize;

@@ -15,8 +15,6 @@ namespace {
 using ConfigImage = std::array<std::uint8_t, kConfigSize>;
 
 constexpr std::uint8_t kLastMethodIndex = kMethodCount - 1;
-constexpr std::int16_t kMinPartitions = 2;
-constexpr std::int16_t kMaxPartitions = 255;
 
 // Reads up to `image.size()` bytes from the start of the file; the count read,
 // or nothing with the system's error number when the file cannot be read.

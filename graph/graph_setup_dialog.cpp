@@ -51,7 +51,7 @@ std::optional<int> ButtonForMarkStyle(std::int16_t markStyle)
 std::optional<std::int16_t> AcceptPartitionEntry(std::string_view text)
 {
     const std::optional<std::int32_t> value = ReadWholeNumber(text);
-    if (!value || *value < kFewestPartitions || *value > kMostPartitions)
+    if (!value || *value < kMinPartitions || *value > kMaxPartitions)
         return std::nullopt;
     return static_cast<std::int16_t>(*value);
 }

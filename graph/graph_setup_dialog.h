@@ -19,14 +19,12 @@
 
 // What the dialog's controls mean: the "Mark type" radio buttons as pen
 // styles of the partition lines, and the partition count entry.
+
 // The radio buttons of "Mark type", in the order of their ids.
 inline constexpr int kMarkNoneButton = 103;    // "none": null pen
 inline constexpr int kMarkDotsButton = 104;    // "dots": dotted
 inline constexpr int kMarkDashButton = 105;    // "dash line": dashed
 inline constexpr int kMarkSolidButton = 106;   // "solid line": solid
-
-inline constexpr int kFewestPartitions = 2;
-inline constexpr int kMostPartitions = 255;
 
 // The mark style a radio button stands for; nothing for another id.
 std::optional<std::int16_t> MarkStyleForButton(int id);
