@@ -1,13 +1,9 @@
 // The File menu's document commands: New, Open, Save, Save as, and the data
-// file and text export behind them.
-//
-// The data file is opened and written by its name in the current directory;
-// a file dialog makes the chosen file's directory current, as the open and
-// save dialogs of the program always have.
+// file and text export behind them. What a dialog's answer means for the
+// files is in files/file_dialog_choice.h.
 
 #include "app/command_ids.h"
-#include "files/document_files.h"
-#include "files/file_lookup.h"
+#include "files/file_dialog_choice.h"
 #include "app/main_window.h"
 #include "app/message_catalogue.h"
 #include "app/program_title.h"
@@ -29,24 +25,6 @@ fs::path CurrentDirectory()
 {
     std::error_code error;
     return fs::current_path(error);
-}
-
-// After a file dialog the chosen file's directory is current, and the
-// dialogs open there next time. Returns the system's reason when the
-// directory cannot be made current; the file must then not be touched.
-std::string FollowDialogDirectory(SettingsBlock& settings, const std::optional<FileDialogChoice>& choice)
-{
-    std::error_code error;
-    if (choice)
-        fs::current_path(fs::path(QStringToFileName(choice->path)).parent_path(), error);
-    // The field holds stored text. A directory too long for it, or with a
-    // character it cannot hold, is not kept cut short or altered: the dialogs
-    // then simply open in the current directory.
-    const StoredTextEncoding current =
-        QStringToStoredText(FileNameToQString(CurrentDirectory().string()));
-    const bool fits = current && current.Bytes.size() < decltype(settings.CurrentDirectory)::kSize;
-    settings.CurrentDirectory.SetText(fits ? current.Bytes : std::string());
-    return error ? error.message() : std::string();
 }
 
 }  // namespace
@@ -84,11 +62,7 @@ void MainWindow::FileOpen()
     if (!FollowChosenDirectory(choice))
         return;
     if (choice) {
-        // The typed name is found in any letter case, as the program's other
-        // files are, and the file's own spelling becomes the document's name.
-        const std::string typed = fs::path(QStringToFileName(choice->path)).filename().string();
-        const std::optional<fs::path> found = FindFileNoCase(CurrentDirectory(), typed);
-        document_.SetFileName(found ? found->filename().string() : typed);
+        document_.SetFileName(OpenedFileName(CurrentDirectory(), *choice));
         LoadDataFile();
     }
 }
@@ -98,11 +72,9 @@ bool MainWindow::FollowChosenDirectory(const std::optional<FileDialogChoice>& ch
     const std::string error = FollowDialogDirectory(configuration_.Settings(), choice);
     if (error.empty())
         return true;
-    const QString directory =
-        FileNameToQString(fs::path(QStringToFileName(choice->path)).parent_path().string());
     Dialogs().MessageBox(this,
                          QStringLiteral("Cannot use the directory %1: %2.")
-                             .arg(directory, QString::fromStdString(error)),
+                             .arg(ChosenDirectoryText(*choice), QString::fromStdString(error)),
                          kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     return false;
 }
@@ -150,11 +122,11 @@ void MainWindow::FileSaveAs()
     FileDialogs().SaveFilterIndex = static_cast<std::uint32_t>(request.filterIndex);
     if (!FollowChosenDirectory(choice) || !choice)
         return;
-    const fs::path name = WithDefaultExtension(fs::path(QStringToFileName(choice->path)).filename(), "qrv");
-    if (choice->filterIndex == 2) {
-        ExportText(name.string());
+    const SaveAsTarget target = SaveAsTargetOf(*choice);
+    if (target.TextExport) {
+        ExportText(target.Name.string());
     } else {
-        document_.SetFileName(name.string());
+        document_.SetFileName(target.Name.string());
         SaveDataFile();
     }
 }
