@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "print/page_setup_dialog.h"
+#include "print/report_printing.h"
 #include "app/report_inputs.h"
 #include "platform/text_conversion.h"
 
@@ -29,33 +30,16 @@ void MainWindow::PageSetup()
         page = dialog.Settings();
 }
 
-
 void MainWindow::PrintReport()
 {
     const std::unique_ptr<QPrinter> printer = Dialogs().PrintDialog(this);
     if (!printer)
         return;
-    const bool selectionOnly = printer->printRange() == QPrinter::Selection;
-
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     SetCellText(901, "  Printing");
     RepaintGraph();
 
-    bool printed = false;
-    {
-        PrinterSurface surface(*printer);
-        // The printer's resolution is known once its document has begun.
-        if (surface.StartDoc(QString::fromLatin1(kReportTitle))) {
-            {
-                DeviceContext dc(surface);
-                PaintReport(dc, CurrentReport(*this), document_.Series(), selectionOnly);
-            }
-            // Ending the document ends its one page; a further page break
-            // would add an empty page.
-            surface.EndDoc();
-            printed = true;
-        }
-    }
+    const bool printed = PrintReportPage(*printer, CurrentReport(*this), document_.Series());
 
     SetCellText(901, "");
     QGuiApplication::restoreOverrideCursor();
