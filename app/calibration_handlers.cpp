@@ -3,9 +3,9 @@
 #include "app/main_window.h"
 
 #include "calibration/calibration_dialog.h"
+#include "calibration/calibration_file.h"
 
 #include <filesystem>
-#include <system_error>
 
 void MainWindow::CalibratePotential()
 {
@@ -15,18 +15,10 @@ void MainWindow::CalibratePotential()
     if (claim == RunController::CalibrationClaim::Refused)
         return;
 
-    // klos.cal is written where it was read at start-up. Should the start-up
-    // directory no longer be enterable, the current directory stays as it
-    // is; the file still goes to the start-up directory by its full path,
-    // and a failure to write it there is reported when it is saved.
-    const std::filesystem::path directory = configuration_.StartDirectory();
-    if (!directory.empty()) {
-        std::error_code error;
-        std::filesystem::current_path(directory, error);
-    }
     {
-        CalibrationDialog dialog(this, Dialogs(), Modules(), Acquisition().Calibration,
-                                 directory / Acquisition().CalibrationFileName);
+        const std::filesystem::path file = EnterCalibrationDirectory(
+            configuration_.StartDirectory(), Acquisition().CalibrationFileName);
+        CalibrationDialog dialog(this, Dialogs(), Modules(), Acquisition().Calibration, file);
         Dialogs().RunDialog(dialog);
     }
     run_.EndCalibration(claim);

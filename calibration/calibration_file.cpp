@@ -57,3 +57,13 @@ CalibrationFileWrite WriteCalibrationFile(const std::filesystem::path& path,
     const SafeWriteResult written = WriteFileSafely(path, image);
     return {written.Succeeded, written.Error};
 }
+
+std::filesystem::path EnterCalibrationDirectory(const std::filesystem::path& startDirectory,
+                                                const std::string& fileName)
+{
+    if (!startDirectory.empty()) {
+        std::error_code error;
+        std::filesystem::current_path(startDirectory, error);
+    }
+    return startDirectory / fileName;
+}

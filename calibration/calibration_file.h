@@ -37,3 +37,11 @@ struct CalibrationFileWrite {
 // old file is left as it was.
 CalibrationFileWrite WriteCalibrationFile(const std::filesystem::path& path,
                                           const CalibrationRecord& record);
+
+// The path the calibration dialog writes to: the file where it was read at
+// start-up, in `startDirectory`. That directory is made current first; should
+// it no longer be enterable, the current directory stays as it is, and a
+// failure to write the file there is reported when it is saved. An empty
+// start-up directory leaves the name relative to the current directory.
+std::filesystem::path EnterCalibrationDirectory(const std::filesystem::path& startDirectory,
+                                                const std::string& fileName);

@@ -126,4 +126,20 @@ TEST_F(CalibrationFileTest, FailedWriteSaysWhyAndLeavesNothing)
     EXPECT_TRUE(fs::is_empty(scratch.Path()));
 }
 
+TEST(CalibrationDirectory, TheStartDirectoryIsEnteredWhenItCanBe)
+{
+    ScratchDirectory start(CurrentDirectory::Keep);
+    ScratchDirectory elsewhere;
+    EXPECT_EQ(EnterCalibrationDirectory(start.Path(), "KLOS.CAL"), start / "KLOS.CAL");
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(start.Path()));
+
+    // A start-up directory gone since: the current directory stays.
+    std::filesystem::current_path(elsewhere.Path());
+    EXPECT_EQ(EnterCalibrationDirectory(start / "gone", "klos.cal"), start / "gone" / "klos.cal");
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(elsewhere.Path()));
+    // None known: the name alone, in the current directory.
+    EXPECT_EQ(EnterCalibrationDirectory({}, "klos.cal"), std::filesystem::path("klos.cal"));
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(elsewhere.Path()));
+}
+
 }  // namespace
