@@ -6,16 +6,8 @@
 #include "files/config_file.h"
 #include "app/program_title.h"
 
-#include <filesystem>
-#include <system_error>
-
-void MainWindow::InitConfig()
+void MainWindow::InitConfig(const std::filesystem::path& directory)
 {
-    std::error_code error;
-    std::filesystem::path directory = std::filesystem::current_path(error);
-    if (error)
-        directory = ".";
-
     const std::string message = configuration_.Read(directory);
     document_.ReplaceHeader(configuration_.SelectedMethod());
     if (!message.empty())

@@ -58,11 +58,14 @@ MainWindow::MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent)
     new ClickActivationWatch(this, [this] { OnActivate(true); });
 
     CreateControls();
-    InitConfig();
-    InitCalibration();
-    ParseHeaderAxes();
+    // The configuration and calibration files are read from the current
+    // directory, which becomes the start-up directory they are written to.
     std::error_code error;
-    configuration_.SetStartDirectory(std::filesystem::current_path(error).string());
+    const std::filesystem::path startDirectory = std::filesystem::current_path(error);
+    InitConfig(error ? "." : startDirectory);
+    InitCalibration(error ? "." : startDirectory);
+    ParseHeaderAxes();
+    configuration_.SetStartDirectory(startDirectory.string());
 
     connect(&run_.Timer(), &QTimer::timeout, this, [this] { OnTimerTick(); });
 

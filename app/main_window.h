@@ -118,7 +118,7 @@ public:
 
     // --- configuration file (config_handlers.cpp) --------------------------
     // InitConfig (private, run by the constructor) reads the configuration
-    // file of the current directory, or takes the defaults.
+    // file of the start-up directory, or takes the defaults.
     void WriteConfig();  // 107
 
     // --- run control (run_handlers.cpp) -------------------------------------
@@ -187,9 +187,9 @@ public:
     void ConfigureModulesForRun();
     // Chooses ConverterRange to cover the potential axis with a 20 % margin.
     void ChooseConverterRange();
-    // Reads klos.cal from the current directory, or takes the defaults; a
+    // Reads klos.cal from the start-up directory, or takes the defaults; a
     // file that is there but unusable is reported in a message box.
-    void InitCalibration();
+    void InitCalibration(const std::filesystem::path& directory);
 
     // --- graph drawing (graph_handlers.cpp) ----------------------------------
     // The graph itself is the GraphView (graph/graph_view.h); these forward.
@@ -256,7 +256,7 @@ private:
     // options_handlers.cpp: the items the module supports, the count checked.
     void PrepareElectrodeItems();
     // config_handlers.cpp
-    void InitConfig();
+    void InitConfig(const std::filesystem::path& directory);
 
     // RunInputs: the working header's period and damping, the settings and
     // the parsed axes (run_handlers.cpp).

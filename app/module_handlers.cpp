@@ -8,9 +8,6 @@
 #include "app/program_title.h"
 #include "acquisition/viro_input_dialog.h"
 
-#include <filesystem>
-#include <system_error>
-
 bool MainWindow::OpenModules()
 {
     return run_.OpenModules();
@@ -48,11 +45,9 @@ void MainWindow::ModuleInfo()
     RepaintGraph();
 }
 
-void MainWindow::InitCalibration()
+void MainWindow::InitCalibration(const std::filesystem::path& directory)
 {
-    std::error_code error;
-    const std::filesystem::path directory = std::filesystem::current_path(error);
-    const std::string problem = run_.LoadCalibration(error ? "." : directory);
+    const std::string problem = run_.LoadCalibration(directory);
     if (!problem.empty())
         Dialogs().MessageBox(this, QString::fromStdString(problem), kProgramTitle, MessageButtons::Ok,
                              MessageIcon::Exclamation);
