@@ -1,16 +1,15 @@
 #include "devices/module_claim_file.h"
 
-#include <cerrno>
+#include "devices/process_identity.h"
+
 #include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
-#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -33,43 +32,6 @@ bool ParseWhole(const std::string& text, T& out)
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc{} && ptr == end;
-}
-
-// The start time of a process in clock ticks since boot (field 22 of
-// /proc/<pid>/stat), or nothing when it cannot be read.
-std::optional<unsigned long long> ProcessStartTime(long long pid)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The command name in parentheses may itself hold blanks and parentheses;
-    // the fields after its last ')' start with field 3.
-    const auto close = stat.rfind(')');
-    if (close == std::string::npos)
-        return std::nullopt;
-    std::istringstream fields(stat.substr(close + 1));
-    std::string field;
-    for (int index = 3; index <= 22; ++index) {
-        if (!(fields >> field))
-            return std::nullopt;
-    }
-    unsigned long long ticks = 0;
-    if (!ParseWhole(field, ticks))
-        return std::nullopt;
-    return ticks;
-}
-
-bool ProcessIsGone(const ClaimRecord& claim)
-{
-    if (kill(static_cast<pid_t>(claim.pid), 0) == -1 && errno == ESRCH)
-        return true;
-    // The id may have been handed to another process since (after a restart
-    // of the machine, for instance): then the start time differs.
-    if (claim.startTime != 0) {
-        const auto now = ProcessStartTime(claim.pid);
-        if (now && *now != claim.startTime)
-            return true;
-    }
-    return false;
 }
 
 // Layout: "<pid>\n<start time>\n<owner>", the owner taking every byte after
@@ -159,7 +121,7 @@ std::string ModuleClaimFile::Owner()
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         claim = Parse(text);
     }
-    if (!claim || ProcessIsGone(*claim)) {
+    if (!claim || ProcessIsGone(claim->pid, claim->startTime)) {
         std::filesystem::remove(file_, ec);
         return {};
     }

@@ -42,10 +42,17 @@ void Document::ReportChanged()
         views_->DocumentChanged();
 }
 
+void Document::JournalHeader()
+{
+    if (journal_)
+        journal_->RecordHeader(header_);
+}
+
 void Document::EditHeader(const std::function<void(MeasurementHeader&)>& edit)
 {
     edit(header_);
     ParseAxes();
+    JournalHeader();
     ReportHeaderEdited();
 }
 
@@ -53,6 +60,7 @@ void Document::EditHeaderAndAxes(const std::function<void(const HeaderEditTarget
 {
     edit(HeaderEditTargets{header_, timeAxis_, potentialAxis_});
     ParseAxes();
+    JournalHeader();
     ReportHeaderEdited();
 }
 
@@ -60,6 +68,7 @@ void Document::ReplaceHeader(const MeasurementHeader& header)
 {
     header_ = header;
     ParseAxes();
+    JournalHeader();
     ReportChanged();
 }
 
@@ -70,6 +79,7 @@ void Document::SetAxisTexts(const std::optional<AxisTexts>& time, const std::opt
     if (potential)
         StoreAxisTexts(*potential, header_.PotentialMinText, header_.PotentialMaxText);
     ParseAxes();
+    JournalHeader();
     ReportChanged();
 }
 
@@ -80,6 +90,7 @@ void Document::Clear()
     series_.ReleaseAll();
     modified_ = false;
     untitled_ = true;
+    DiscardJournal();
     ReportChanged();
 }
 
@@ -91,6 +102,7 @@ void Document::TakeLoaded(LoadedDocument loaded, std::string fileName)
     ParseAxes();
     modified_ = false;
     untitled_ = false;
+    DiscardJournal();
     ReportChanged();
 }
 
@@ -101,8 +113,31 @@ SafeWriteResult Document::Save(const std::filesystem::path& directory)
         return written;
     untitled_ = false;
     modified_ = false;
+    DiscardJournal();
     ReportChanged();
     return written;
+}
+
+void Document::Restore(const MeasurementHeader& header, const std::vector<SamplePoint>& samples)
+{
+    series_.ReleaseAll();
+    for (const SamplePoint& sample : samples) {
+        if (!series_.Append(sample))
+            break;
+    }
+    header_ = header;
+    ParseAxes();
+    modified_ = true;
+    untitled_ = true;
+    if (journal_)
+        journal_->Begin(header_, series_);
+    ReportChanged();
+}
+
+void Document::DiscardJournal()
+{
+    if (journal_)
+        journal_->Discard();
 }
 
 void Document::StartMeasurement(const std::string& dateText, const std::string& timeText)
@@ -114,18 +149,30 @@ void Document::StartMeasurement(const std::string& dateText, const std::string& 
     series_.ReleaseAll();
     header_.TimeMinText.SetText("0");
     ParseAxes();
+    if (journal_)
+        journal_->Begin(header_, series_);
 }
 
 bool Document::AppendSample(const SamplePoint& sample)
 {
     const bool appended = series_.Append(sample);
     modified_ = true;
+    if (appended && journal_) {
+        // After a save during the run the journal was removed; the samples
+        // that follow are kept again, with those before them.
+        if (journal_->Active())
+            journal_->AppendSample(sample);
+        else if (!journal_->Failed())
+            journal_->Begin(header_, series_);
+    }
     return appended;
 }
 
 void Document::SetSamplePotential(std::size_t index, Real6 potential)
 {
     series_.At(index).Potential = potential;
+    if (journal_)
+        journal_->RecordSamplePotential(index, potential);
 }
 
 DataFileLoad Document::ReadDataFile(const std::filesystem::path& path)

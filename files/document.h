@@ -11,6 +11,7 @@
 #include "core/measurement_header.h"
 #include "core/sample_series.h"
 #include "files/data_file.h"
+#include "files/run_journal.h"
 #include "files/safe_file_write.h"
 #include "units/axis_range.h"
 
@@ -61,6 +62,9 @@ public:
     // The views told of the edits; none (the default) while the window is built.
     void SetViews(DocumentViews* views) { views_ = views; }
     DocumentViews* Views() const { return views_; }
+    // The journal that keeps a measurement from its fresh start until it is
+    // saved or cleared; none (the default) keeps no journal.
+    void SetJournal(RunJournal* journal) { journal_ = journal; }
 
     const SampleSeries& Series() const { return series_; }
     const MeasurementHeader& Header() const { return header_; }
@@ -98,8 +102,15 @@ public:
     // `fileName`; not modified, titled.
     void TakeLoaded(LoadedDocument loaded, std::string fileName);
     // Writes the series and header to FileName in `directory`; once written,
-    // the document is saved and titled. Nothing changes when it fails.
+    // the document is saved and titled and its journal removed. Nothing
+    // changes when it fails.
     SafeWriteResult Save(const std::filesystem::path& directory);
+    // A left journal's header and samples (at most the capacity) replace the
+    // document, which is modified and untitled and keeps a journal of its own.
+    void Restore(const MeasurementHeader& header, const std::vector<SamplePoint>& samples);
+    // The operator's word that the measurement may go (the save prompt
+    // answered at the end of the program): its journal is removed.
+    void DiscardJournal();
 
     // --- edits drawn by their callers as they happen, not reported -------------
 
@@ -107,7 +118,8 @@ public:
     // emptied, the time axis starting at 0; modified and untitled.
     void StartMeasurement(const std::string& dateText, const std::string& timeText);
     // One sample more; false when the series is full. Samples taken after a
-    // save make the document modified again.
+    // save make the document modified again, and the journal starts anew
+    // with every sample.
     bool AppendSample(const SamplePoint& sample);
     // The potential of one sample changed by the mouse; not a modification.
     void SetSamplePotential(std::size_t index, Real6 potential);
@@ -132,6 +144,7 @@ public:
 private:
     void ReportHeaderEdited();
     void ReportChanged();
+    void JournalHeader();
 
     SampleSeries series_{kSeriesCapacity};
     MeasurementHeader header_ = DefaultHeader();
@@ -141,4 +154,5 @@ private:
     bool modified_ = false;
     bool untitled_ = true;
     DocumentViews* views_ = nullptr;
+    RunJournal* journal_ = nullptr;
 };
