@@ -8,6 +8,7 @@
 #include "graph/axis_dialogs.h"
 #include "graph/graph_setup_dialog.h"
 #include "app/main_window.h"
+#include "files/configuration.h"
 
 bool MainWindow::RunTimeAxisDialog(const HeaderEditTargets& targets)
 {
@@ -56,7 +57,7 @@ void MainWindow::EditPotentialAxisFromGraph()
 
 void MainWindow::EditGraphSettings()
 {
-    GraphSettings& settings = configuration_.Settings().GraphSettings;
+    GraphSettings& settings = configuration_->Settings().GraphSettings;
     GraphSetupDialog dialog(this, Dialogs(), settings);
     if (Dialogs().RunDialog(dialog) == QDialog::Accepted)
         settings = dialog.Settings();

@@ -5,11 +5,12 @@
 
 #include "files/config_file.h"
 #include "app/program_title.h"
+#include "files/configuration.h"
 
 void MainWindow::InitConfig(const std::filesystem::path& directory)
 {
-    const std::string message = configuration_.Read(directory);
-    document_.ReplaceHeader(configuration_.SelectedMethod());
+    const std::string message = configuration_->Read(directory);
+    document_.ReplaceHeader(configuration_->SelectedMethod());
     if (!message.empty())
         desktop_.MessageBox(this, QString::fromLocal8Bit(message), kProgramTitle, MessageButtons::Ok,
                             MessageIcon::Exclamation);
@@ -17,11 +18,11 @@ void MainWindow::InitConfig(const std::filesystem::path& directory)
 
 void MainWindow::WriteConfig()
 {
-    const SafeWriteResult written = configuration_.Write(document_.Header());
+    const SafeWriteResult written = configuration_->Write(document_.Header());
     if (!written)
         desktop_.MessageBox(this,
                             QString::fromLocal8Bit(
-                                ConfigWriteFailureMessage(configuration_.FilePath(), written.Error)),
+                                ConfigWriteFailureMessage(configuration_->FilePath(), written.Error)),
                             kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     RepaintGraph();
 }

@@ -5,6 +5,9 @@
 #include "description/measuring_parameters.h"
 #include "app/message_catalogue.h"
 #include "description/parameters_dialog.h"
+#include "files/configuration.h"
+#include "acquisition/run_controller.h"
+#include "devices/modules.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ void MainWindow::MeasuringInfo()
 {
     const ParametersBuffer buffer =
         FillParametersBuffer(document_.Header(), document_.PotentialAxis(), *Modules().viro,
-                             configuration_.Settings().ConverterInput);
+                             configuration_->Settings().ConverterInput);
     ParametersDialog dialog(this, Dialogs(), buffer);
     // Cancel leaves the header, the method slot and the graph alone.
     if (Dialogs().RunDialog(dialog) != QDialog::Accepted)
@@ -51,6 +54,6 @@ void MainWindow::MeasuringInfo()
         const bool newPeriod = ApplyParametersBuffer(
             dialog.Buffer(), targets, [this](ParameterField field) { ShowMessage(RefusalMessage(field)); });
         if (newPeriod)
-            run_.ContinueAtNewPeriod();
+            run_->ContinueAtNewPeriod();
     });
 }

@@ -8,6 +8,7 @@
 #include "app/message_catalogue.h"
 #include "app/program_title.h"
 #include "platform/text_conversion.h"
+#include "files/configuration.h"
 
 #include <QLabel>
 
@@ -55,7 +56,7 @@ void MainWindow::FileOpen()
     request.filters = {kDataFilter};
     request.filterIndex = static_cast<int>(FileDialogs().OpenFilterIndex);
     request.defaultExtension = QStringLiteral("qrv");
-    request.initialDirectory = StoredTextToQString(configuration_.Settings().CurrentDirectory.Text());
+    request.initialDirectory = StoredTextToQString(configuration_->Settings().CurrentDirectory.Text());
     request.fileMustExist = true;
     const std::optional<FileDialogChoice> choice = Dialogs().GetOpenFileName(this, request);
     FileDialogs().OpenFilterIndex = static_cast<std::uint32_t>(request.filterIndex);
@@ -69,7 +70,7 @@ void MainWindow::FileOpen()
 
 bool MainWindow::FollowChosenDirectory(const std::optional<FileDialogChoice>& choice)
 {
-    const std::string error = FollowDialogDirectory(configuration_.Settings(), choice);
+    const std::string error = FollowDialogDirectory(configuration_->Settings(), choice);
     if (error.empty())
         return true;
     Dialogs().MessageBox(this,
@@ -116,7 +117,7 @@ void MainWindow::FileSaveAs()
     request.filters = {kDataFilter, kTextFilter};
     request.filterIndex = static_cast<int>(FileDialogs().SaveFilterIndex);
     request.defaultExtension = QStringLiteral("qrv");
-    request.initialDirectory = StoredTextToQString(configuration_.Settings().CurrentDirectory.Text());
+    request.initialDirectory = StoredTextToQString(configuration_->Settings().CurrentDirectory.Text());
     request.askBeforeOverwrite = true;
     const std::optional<FileDialogChoice> choice = Dialogs().GetSaveFileName(this, request);
     FileDialogs().SaveFilterIndex = static_cast<std::uint32_t>(request.filterIndex);

@@ -2,6 +2,7 @@
 
 #include "app/command_ids.h"
 #include "app/main_window.h"
+#include "files/configuration.h"
 
 #include <QLabel>
 

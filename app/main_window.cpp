@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "acquisition/run_controller.h"
 #include "app/about_dialog.h"
 #include "app/accelerators.h"
 #include "platform/click_activation.h"
@@ -11,6 +12,7 @@
 #include "app/main_menu.h"
 #include "app/message_catalogue.h"
 #include "app/program_title.h"
+#include "files/configuration.h"
 #include "graph/graph_view.h"
 
 #include <QCloseEvent>
@@ -44,7 +46,11 @@ QSize DefaultWindowSize(QSize available)
 }
 
 MainWindow::MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent)
-    : QMainWindow(parent), desktop_(desktop), run_(modules, *this, *this, kProgramTitle.toStdString())
+    : QMainWindow(parent),
+      desktop_(desktop),
+      configuration_(std::make_unique<::Configuration>()),
+      run_(std::make_unique<RunController>(modules, static_cast<RunInputs&>(*this),
+                                           static_cast<RunListener&>(*this), kProgramTitle.toStdString()))
 {
     setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(QStringLiteral(":/icons/icon_1.svg")));
@@ -65,9 +71,9 @@ MainWindow::MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent)
     InitConfig(error ? "." : startDirectory);
     InitCalibration(error ? "." : startDirectory);
     ParseHeaderAxes();
-    configuration_.SetStartDirectory(startDirectory.string());
+    configuration_->SetStartDirectory(startDirectory.string());
 
-    connect(&run_.Timer(), &QTimer::timeout, this, [this] { OnTimerTick(); });
+    connect(&run_->Timer(), &QTimer::timeout, this, [this] { OnTimerTick(); });
 
     // From here on the document's edits are shown.
     document_.SetViews(this);
@@ -139,19 +145,19 @@ void MainWindow::LoadAccelerators()
 
 void MainWindow::PrepareWindow()
 {
-    run_.State().RunState = RUN_IDLE;
+    run_->State().RunState = RUN_IDLE;
     fileDialogs_.OpenFilterIndex = 1;
     fileDialogs_.SaveFilterIndex = 1;
     CreateCurvePen();
 
     PrepareElectrodeItems();
-    if (configuration_.Settings().StopAtMaxTime)
+    if (configuration_->Settings().StopAtMaxTime)
         menu_->CheckItem(CM_STOP_AT_MAX_TIME, true);
-    if (configuration_.Settings().SlopeAnalysis == CM_SLOPE_ANALYSIS)
+    if (configuration_->Settings().SlopeAnalysis == CM_SLOPE_ANALYSIS)
         menu_->CheckItem(CM_SLOPE_ANALYSIS, true);
 
     // The Methods menu holds items 519 - LastMethod ... 519 in ascending order.
-    const int lastMethod = configuration_.LastMethod();
+    const int lastMethod = configuration_->LastMethod();
     for (int i = 1; i <= lastMethod; ++i)
         menu_->InsertItemBefore(CM_LAST_METHOD_ITEM + 1 - i, CM_LAST_METHOD_ITEM - i,
                                 QStringLiteral(" "));
@@ -200,6 +206,21 @@ bool MainWindow::QuerySaveData()
     return true;
 }
 
+QTimer& MainWindow::WindowTimer()
+{
+    return run_->Timer();
+}
+
+const ModuleSet& MainWindow::Modules() const
+{
+    return run_->Modules();
+}
+
+AcquisitionState& MainWindow::Acquisition()
+{
+    return run_->State();
+}
+
 QLabel* MainWindow::StatusCell(int id) const
 {
     auto it = statusCells_.find(id);
@@ -237,7 +258,7 @@ bool MainWindow::CloseMainWindow()
     Stop();
     document_.ReleaseSeries();
     view_->ReleaseCurvePen();
-    run_.Timer().stop();
+    run_->Timer().stop();
     return true;
 }
 

@@ -7,28 +7,31 @@
 // app/ that defines each. Virtual are only the paint, repaint and set-up
 // operations, the timer tick and Dispatch, the one entry of every command.
 
+#include "acquisition/run_inputs.h"
+#include "acquisition/run_listener.h"
+#include "app/main_window_state.h"
+#include "files/document.h"
 #include "platform/client_area.h"
 #include "platform/desktop.h"
-#include "app/main_window_state.h"
-#include "files/configuration.h"
-#include "files/document.h"
-#include "acquisition/run_controller.h"
-#include "devices/modules.h"
 
 #include <QMainWindow>
-#include <QTimer>
 
 #include <map>
 #include <memory>
 #include <optional>
 
+struct AcquisitionState;
 class CommandMenu;
+class Configuration;
 class GraphView;
 class GraphViewLink;
 struct PixelMapping;
 class QLabel;
 class QPushButton;
 class QShortcut;
+class QTimer;
+class RunController;
+struct ModuleSet;
 
 class MainWindow : public QMainWindow,
                    protected ClientAreaHandler,
@@ -71,10 +74,10 @@ public:
     QLabel* StatusCell(int id) const;
     QPushButton* Button(int id) const;
     ClientArea& Client() { return *client_; }
-    QTimer& WindowTimer() { return run_.Timer(); }
+    QTimer& WindowTimer();
     Desktop& Dialogs() { return desktop_; }
-    const ModuleSet& Modules() const { return run_.Modules(); }
-    RunController& RunControl() { return run_; }
+    const ModuleSet& Modules() const;
+    RunController& RunControl() { return *run_; }
 
     // The document's own interface keeps its rules; its edits come back to
     // the window as HeaderEdited and DocumentChanged.
@@ -82,10 +85,10 @@ public:
     const ::Document& Document() const { return document_; }
     // The record with the methods, the live settings and where Config write
     // goes, with the methods' own rules.
-    ::Configuration& Configuration() { return configuration_; }
-    const ::Configuration& Configuration() const { return configuration_; }
+    ::Configuration& Configuration() { return *configuration_; }
+    const ::Configuration& Configuration() const { return *configuration_; }
     FileDialogState& FileDialogs() { return fileDialogs_; }
-    AcquisitionState& Acquisition() { return run_.State(); }
+    AcquisitionState& Acquisition();
     GraphView& View() { return *view_; }
 
     // Parses both axis ranges again from the working header's texts; an axis
@@ -283,9 +286,11 @@ private:
     Desktop& desktop_;
 
     ::Document document_;
-    ::Configuration configuration_;
+    // By pointer, so that the window's header does not pull in the
+    // configuration's records, the acquisition and the modules.
+    std::unique_ptr<::Configuration> configuration_;
     FileDialogState fileDialogs_;
-    RunController run_;
+    std::unique_ptr<RunController> run_;
 
     ClientArea* client_ = nullptr;
     std::unique_ptr<GraphViewLink> graphLink_;

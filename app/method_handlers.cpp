@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "files/method_dialogs.h"
 #include "platform/text_conversion.h"
+#include "files/configuration.h"
 
 namespace {
 
@@ -21,12 +22,12 @@ int MethodItem(int index)
 
 void MainWindow::UpdateSelectedMethod()
 {
-    configuration_.UpdateSelectedMethod(document_.Header());
+    configuration_->UpdateSelectedMethod(document_.Header());
 }
 
 void MainWindow::ApplyMethod()
 {
-    const ConfigRecord& config = configuration_.Config();
+    const ConfigRecord& config = configuration_->Config();
     const int lastMethod = config.LastMethod;
     for (int i = 0; i <= lastMethod; ++i) {
         const QString text = QStringLiteral("&%1 - %2")
@@ -37,42 +38,42 @@ void MainWindow::ApplyMethod()
     }
     Menu().CheckItem(MethodItem(config.CurrentMethod), true);
     // The document parses the axes and has the graph drawn anew.
-    document_.ReplaceHeader(configuration_.SelectedMethod());
+    document_.ReplaceHeader(configuration_->SelectedMethod());
 }
 
 void MainWindow::SelectMethod(int index)
 {
-    if (configuration_.SelectMethod(index))
+    if (configuration_->SelectMethod(index))
         ApplyMethod();
 }
 
 void MainWindow::InsertMethod()
 {
-    if (!configuration_.CanInsertMethod())
+    if (!configuration_->CanInsertMethod())
         return;
     MethodInsertDialog dialog(this, Dialogs());
     if (Dialogs().RunDialog(dialog) != QDialog::Accepted)
         return;
-    configuration_.InsertMethod(document_.Header(), MethodName(dialog.Name()));
+    configuration_->InsertMethod(document_.Header(), MethodName(dialog.Name()));
     // The new top item, above the former one.
-    const int lastMethod = configuration_.LastMethod();
+    const int lastMethod = configuration_->LastMethod();
     Menu().InsertItemBefore(MethodItem(lastMethod - 1), MethodItem(lastMethod), QStringLiteral(" "));
     ApplyMethod();
 }
 
 void MainWindow::DeleteMethod()
 {
-    if (!configuration_.CanDeleteMethod())
+    if (!configuration_->CanDeleteMethod())
         return;
     MethodDeleteDialog dialog(this);
     if (Dialogs().RunDialog(dialog) != QDialog::Accepted)
         return;
     const std::optional<std::int32_t> number = ParseMethodNumber(dialog.NumberText());
-    const std::optional<int> index = number ? configuration_.MethodShowing(*number) : std::nullopt;
+    const std::optional<int> index = number ? configuration_->MethodShowing(*number) : std::nullopt;
     if (!index)
         return;
     // The top item goes; the texts are all written again.
-    Menu().DeleteItem(MethodItem(configuration_.LastMethod()));
-    configuration_.DeleteMethod(*index);
+    Menu().DeleteItem(MethodItem(configuration_->LastMethod()));
+    configuration_->DeleteMethod(*index);
     ApplyMethod();
 }

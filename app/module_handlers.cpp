@@ -7,25 +7,27 @@
 #include "acquisition/device_test_dialog.h"
 #include "app/program_title.h"
 #include "acquisition/viro_input_dialog.h"
+#include "files/configuration.h"
+#include "acquisition/run_controller.h"
 
 bool MainWindow::OpenModules()
 {
-    return run_.OpenModules();
+    return run_->OpenModules();
 }
 
 void MainWindow::CloseModules()
 {
-    run_.CloseModules();
+    run_->CloseModules();
 }
 
 void MainWindow::ChooseConverterRange()
 {
-    run_.ChooseConverterRange();
+    run_->ChooseConverterRange();
 }
 
 void MainWindow::ConfigureModulesForRun()
 {
-    run_.ConfigureModulesForRun();
+    run_->ConfigureModulesForRun();
 }
 
 void MainWindow::SelectConverterInput()
@@ -47,7 +49,7 @@ void MainWindow::ModuleInfo()
 
 void MainWindow::InitCalibration(const std::filesystem::path& directory)
 {
-    const std::string problem = run_.LoadCalibration(directory);
+    const std::string problem = run_->LoadCalibration(directory);
     if (!problem.empty())
         Dialogs().MessageBox(this, QString::fromStdString(problem), kProgramTitle, MessageButtons::Ok,
                              MessageIcon::Exclamation);

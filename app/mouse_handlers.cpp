@@ -8,6 +8,8 @@
 #include "app/command_ids.h"
 #include "graph/graph_view.h"
 #include "graph/mouse_tools.h"
+#include "files/configuration.h"
+#include "acquisition/acquisition_state.h"
 
 int MainWindow::FindNearestSample(int x) const
 {
@@ -17,7 +19,7 @@ int MainWindow::FindNearestSample(int x) const
 void MainWindow::OnLeftButtonDown(QPoint at, Qt::KeyboardModifiers modifiers)
 {
     view_->LeftButtonDown(at, modifiers, Acquisition().RunState == RUN_IDLE,
-                          configuration_.Settings().SlopeAnalysis == CM_SLOPE_ANALYSIS);
+                          configuration_->Settings().SlopeAnalysis == CM_SLOPE_ANALYSIS);
 }
 
 void MainWindow::SelectSample(int x)

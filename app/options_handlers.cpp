@@ -5,6 +5,8 @@
 
 #include "app/command_ids.h"
 #include "platform/command_menu.h"
+#include "files/configuration.h"
+#include "devices/modules.h"
 
 namespace {
 
@@ -24,13 +26,13 @@ void MainWindow::PrepareElectrodeItems()
             if (!klos->KlosHasElectrodeMode(n))
                 menu_->DeleteItem(399 + n);
     }
-    if (IsElectrodeCount(configuration_.Settings().Electrodes))
-        menu_->CheckItem(399 + configuration_.Settings().Electrodes, true);
+    if (IsElectrodeCount(configuration_->Settings().Electrodes))
+        menu_->CheckItem(399 + configuration_->Settings().Electrodes, true);
 }
 
 void MainWindow::SelectElectrodes(int electrodes)
 {
-    SettingsBlock& settings = configuration_.Settings();
+    SettingsBlock& settings = configuration_->Settings();
     if (IsElectrodeCount(settings.Electrodes))
         menu_->CheckItem(399 + settings.Electrodes, false);
     menu_->CheckItem(399 + electrodes, true);
@@ -46,7 +48,7 @@ void MainWindow::ToggleStopAtMaxTime()
 
 void MainWindow::ToggleSlopeAnalysis()
 {
-    std::int16_t& option = configuration_.Settings().SlopeAnalysis;
+    std::int16_t& option = configuration_->Settings().SlopeAnalysis;
     if (option == CM_SLOPE_ANALYSIS) {
         Menu().CheckItem(CM_SLOPE_ANALYSIS, false);
         option = 0;

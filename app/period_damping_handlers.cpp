@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "acquisition/value_dialogs.h"
+#include "acquisition/run_controller.h"
 
 void MainWindow::EditPeriod()
 {
@@ -20,6 +21,6 @@ void MainWindow::EditDamping()
         if (Dialogs().RunDialog(dialog) == QDialog::Accepted)
             header.Damping = dialog.Damping();
         // The window applies at once, in every run state, even after Cancel.
-        run_.TakeDampingWindow();
+        run_->TakeDampingWindow();
     });
 }

@@ -5,6 +5,7 @@
 #include "print/report_printing.h"
 #include "app/report_inputs.h"
 #include "platform/text_conversion.h"
+#include "files/configuration.h"
 
 #include <QGuiApplication>
 #include <QPrinter>

@@ -9,6 +9,8 @@
 #include "app/main_window.h"
 #include "app/message_catalogue.h"
 #include "app/program_title.h"
+#include "files/configuration.h"
+#include "acquisition/run_controller.h"
 
 static_assert(int(RunCell::State) == ID_STATUS_STATE && int(RunCell::Time) == ID_STATUS_TIME &&
               int(RunCell::Potential) == ID_STATUS_POTENTIAL && int(RunCell::Count) == ID_STATUS_COUNT);
@@ -17,22 +19,22 @@ static_assert(int(RunMessage::SystemNotReady) == MSG_SYSTEM_NOT_READY &&
 
 void MainWindow::Run()
 {
-    run_.Run();
+    run_->Run();
 }
 
 void MainWindow::Pause()
 {
-    run_.Pause();
+    run_->Pause();
 }
 
 void MainWindow::Stop()
 {
-    run_.Stop();
+    run_->Stop();
 }
 
 void MainWindow::OnTimerTick()
 {
-    run_.Tick();
+    run_->Tick();
 }
 
 // --- what the run controller reads ---------------------------------------------
@@ -49,12 +51,12 @@ std::int16_t MainWindow::Damping() const
 
 std::uint8_t MainWindow::ConverterInput() const
 {
-    return configuration_.Settings().ConverterInput;
+    return configuration_->Settings().ConverterInput;
 }
 
 bool MainWindow::StopAtMaxTime() const
 {
-    return configuration_.Settings().StopAtMaxTime;
+    return configuration_->Settings().StopAtMaxTime;
 }
 
 const AxisRange& MainWindow::TimeAxis() const

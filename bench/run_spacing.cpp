@@ -7,6 +7,7 @@
 #include "acquisition/run_timing.h"
 #include "testsupport/scripted_desktop.h"
 #include "devices/simulated_modules.h"
+#include "acquisition/acquisition_state.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -10,6 +10,8 @@
 #include "testsupport/scripted_desktop.h"
 #include "testsupport/real6_literals.h"
 #include "testsupport/document_edits.h"
+#include "files/configuration.h"
+#include "acquisition/acquisition_state.h"
 
 #include <QDialog>
 #include <QLabel>

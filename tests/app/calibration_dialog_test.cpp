@@ -12,6 +12,8 @@
 #include "testsupport/scripted_desktop.h"
 #include "devices/simulated_modules.h"
 #include "testsupport/real6_literals.h"
+#include "files/configuration.h"
+#include "acquisition/acquisition_state.h"
 
 #include <QComboBox>
 #include <QLabel>

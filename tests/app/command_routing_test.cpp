@@ -7,6 +7,7 @@
 #include "testsupport/fake_modules.h"
 #include "recording_main_window.h"
 #include "testsupport/scripted_desktop.h"
+#include "files/configuration.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {

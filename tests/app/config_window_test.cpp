@@ -9,6 +9,7 @@
 #include "testsupport/scratch_directory.h"
 #include "testsupport/scripted_desktop.h"
 #include "testsupport/document_edits.h"
+#include "files/configuration.h"
 
 #include <gtest/gtest.h>
 

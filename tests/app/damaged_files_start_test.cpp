@@ -6,6 +6,8 @@
 #include "app/main_window.h"
 #include "testsupport/scratch_directory.h"
 #include "testsupport/scripted_desktop.h"
+#include "files/configuration.h"
+#include "acquisition/acquisition_state.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "platform/qt_desktop.h"
 #include "testsupport/scratch_directory.h"
 #include "testsupport/scripted_desktop.h"
+#include "files/configuration.h"
 
 #include <QFile>
 #include <QLineEdit>

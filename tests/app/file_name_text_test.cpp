@@ -9,6 +9,7 @@
 #include "app/report_inputs.h"
 #include "testsupport/scratch_directory.h"
 #include "testsupport/scripted_desktop.h"
+#include "files/configuration.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,6 +8,7 @@
 #include "platform/system_colours.h"
 #include "testsupport/real6_literals.h"
 #include "testsupport/document_edits.h"
+#include "files/configuration.h"
 
 #include <QApplication>
 #include <QLabel>

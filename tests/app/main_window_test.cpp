@@ -10,6 +10,8 @@
 #include "testsupport/scripted_desktop.h"
 #include "graph/slope_fit.h"
 #include "testsupport/scratch_directory.h"
+#include "files/configuration.h"
+#include "acquisition/acquisition_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {

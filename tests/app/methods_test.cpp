@@ -6,6 +6,7 @@
 #include "files/method_dialogs.h"
 #include "testsupport/scripted_desktop.h"
 #include "testsupport/document_edits.h"
+#include "files/configuration.h"
 
 #include <QAction>
 #include <QDialog>

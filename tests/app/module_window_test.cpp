@@ -9,6 +9,8 @@
 #include "testsupport/real6_literals.h"
 #include "testsupport/scratch_directory.h"
 #include "testsupport/document_edits.h"
+#include "files/configuration.h"
+#include "acquisition/acquisition_state.h"
 
 #include <QComboBox>
 #include <QDialog>

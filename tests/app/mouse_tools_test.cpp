@@ -11,6 +11,8 @@
 #include "platform/system_colours.h"
 #include "testsupport/real6_literals.h"
 #include "testsupport/document_edits.h"
+#include "files/configuration.h"
+#include "acquisition/acquisition_state.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -6,6 +6,8 @@
 #include "acquisition/value_dialogs.h"
 #include "testsupport/real6_literals.h"
 #include "testsupport/document_edits.h"
+#include "files/configuration.h"
+#include "acquisition/acquisition_state.h"
 
 #include <QDialog>
 #include <QLineEdit>

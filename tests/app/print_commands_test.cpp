@@ -8,6 +8,7 @@
 #include "testsupport/scripted_desktop.h"
 #include "testsupport/real6_literals.h"
 #include "testsupport/document_edits.h"
+#include "files/configuration.h"
 
 #include <QDialog>
 #include <QGuiApplication>

@@ -9,6 +9,7 @@
 #include "testsupport/scratch_directory.h"
 #include "testsupport/real6_literals.h"
 #include "testsupport/document_edits.h"
+#include "files/configuration.h"
 
 #include <QColorDialog>
 #include <QFontDatabase>

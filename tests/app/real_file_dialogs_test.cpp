@@ -11,6 +11,7 @@
 #include "files/text_export.h"
 #include "testsupport/real6_literals.h"
 #include "testsupport/document_edits.h"
+#include "files/configuration.h"
 
 #include <QComboBox>
 #include <QFileDialog>

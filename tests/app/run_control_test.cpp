@@ -10,9 +10,11 @@
 #include "testsupport/real6_literals.h"
 #include "testsupport/document_edits.h"
 #include "testsupport/scratch_directory.h"
+#include "acquisition/acquisition_state.h"
 
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
