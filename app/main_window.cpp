@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -75,13 +76,32 @@ MainWindow::MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent)
 
     connect(&run_->Timer(), &QTimer::timeout, this, [this] { OnTimerTick(); });
 
+    // The journal lives beside the configuration; the tick only appends to
+    // it, and this timer brings what was appended to the disk.
+    journal_.SetDirectory(error ? "." : startDirectory);
+    document_.SetJournal(&journal_);
+    journalSync_ = new QTimer(this);
+    connect(journalSync_, &QTimer::timeout, this, [this] {
+        journal_.Sync();
+        ShowJournalFault();
+    });
+    journalSync_->start(1000);
+
     // From here on the document's edits are shown.
     document_.SetViews(this);
     PrepareWindow();
     LoadAccelerators();
+    // After the selected method has been applied, so that a restored header stays.
+    OfferLeftJournals(error ? "." : startDirectory);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The window goes after its close was accepted, the save prompt answered
+    // (or at the end of a test); a crash or a killed process never comes
+    // here, and leaves the journal for the next start.
+    document_.DiscardJournal();
+}
 
 void MainWindow::CreateControls()
 {
@@ -256,6 +276,8 @@ bool MainWindow::CloseMainWindow()
     if (!QuerySaveData())
         return false;
     Stop();
+    // The operator has answered for the measurement: it is saved or may go.
+    document_.DiscardJournal();
     document_.ReleaseSeries();
     view_->ReleaseCurvePen();
     run_->Timer().stop();

@@ -91,6 +91,9 @@ public:
     AcquisitionState& Acquisition();
     GraphView& View() { return *view_; }
 
+    // The journal that keeps the measurement until it is safe elsewhere.
+    RunJournal& Journal() { return journal_; }
+
     // Parses both axis ranges again from the working header's texts; an axis
     // whose texts do not parse keeps its range.
     void ParseHeaderAxes() { document_.ParseAxes(); }
@@ -260,6 +263,11 @@ private:
     void PrepareElectrodeItems();
     // config_handlers.cpp
     void InitConfig(const std::filesystem::path& directory);
+    // journal_handlers.cpp: the journals of copies that ended without saving,
+    // offered back at start-up; what the journal's faults tell the operator.
+    void OfferLeftJournals(const std::filesystem::path& directory);
+    void RestoreJournal(const std::filesystem::path& file, const JournalContents& found);
+    void ShowJournalFault();
 
     // RunInputs: the working header's period and damping, the settings and
     // the parsed axes (run_handlers.cpp).
@@ -285,6 +293,10 @@ private:
 
     Desktop& desktop_;
 
+    RunJournal journal_;
+    // Brings the journal's appended samples to the disk once a second; a
+    // child of the window.
+    QTimer* journalSync_ = nullptr;
     ::Document document_;
     // By pointer, so that the window's header does not pull in the
     // configuration's records, the acquisition and the modules.

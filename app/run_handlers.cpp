@@ -84,6 +84,7 @@ void MainWindow::FreshRunStarting()
     document_.StartMeasurement(FormatDateText(), FormatTimeText());
     SetCaption(kProgramTitle);
     BeginRunDrawing();
+    ShowJournalFault();
 }
 
 std::size_t MainWindow::SampleTaken(const SamplePoint& sample)
@@ -91,6 +92,7 @@ std::size_t MainWindow::SampleTaken(const SamplePoint& sample)
     // Samples taken after a save during the run are not in the file yet: the
     // document is modified again.
     document_.AppendSample(sample);
+    ShowJournalFault();
     return document_.Series().Count();
 }
 

@@ -212,6 +212,7 @@ void RunJournal::Close()
 
 void RunJournal::Fail(JournalFault fault)
 {
+    faultReason_ = std::generic_category().message(errno);
     Close();
     failed_ = true;
     pending_ = fault;

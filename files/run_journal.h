@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 // "quorvane-<pid>.qrj"
@@ -72,8 +73,9 @@ public:
     bool Failed() const { return failed_; }
     bool Unsynced() const { return unsynced_; }
 
-    // The fault not yet shown, once.
+    // The fault not yet shown, once, and the system's reason for the last one.
     JournalFault TakeFault();
+    const std::string& FaultReason() const { return faultReason_; }
 
 private:
     bool Write(std::span<const std::uint8_t> bytes);
@@ -85,4 +87,5 @@ private:
     bool failed_ = false;
     bool unsynced_ = false;
     JournalFault pending_ = JournalFault::None;
+    std::string faultReason_;
 };

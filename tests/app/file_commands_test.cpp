@@ -161,8 +161,8 @@ TEST_F(FileCommands, AFailedWriteSaysSoAndKeepsTheFlagsAndTheOldFile)
     const auto boxes = desktop.CallsOf(CallKind::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.contains("taken.qrv"));
-    // Only the directory is left: no temporary file.
-    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 1);
+    // Only the directory and the run's journal are left: no temporary file.
+    EXPECT_EQ(scratch.Entries(), (std::vector<std::string>{JournalFileName(::getpid()).string(), "taken.qrv"}));
 
     // Exiting now with Yes and a failing save keeps the program running.
     window.show();
@@ -203,9 +203,9 @@ TEST_F(FileCommands, TheFilterShownLastIsRememberedAlsoWhenCancelled)
     const auto dialogs = desktop.CallsOf(CallKind::SaveFile);
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[1].fileRequest.filterIndex, 2);
-    // Nothing was written and the measurement is as it was.
+    // Nothing was written and the measurement is as it was, still in its journal.
     EXPECT_TRUE(window.Document().Modified());
-    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 0);
+    EXPECT_EQ(scratch.Entries(), std::vector<std::string>{JournalFileName(::getpid()).string()});
 }
 
 TEST_F(FileCommands, ADirectoryThatCannotBeEnteredStopsTheCommand)

@@ -42,13 +42,19 @@ void AnswerTheSaveDialog(ScriptedDesktop& desktop, const ScratchDirectory& scrat
 }
 
 // Checks that the save dialog was shown `saves` times and that the directory
-// holds the one-sample data file exactly when a save went through; returns
-// whether one did.
-bool ExpectSaves(const ScratchDirectory& scratch, int saves, bool picksFile, const ScriptedDesktop& desktop)
+// holds the one-sample data file exactly when a save went through, and the
+// measurement's journal when `journalLeft`; returns whether a save went through.
+bool ExpectSaves(const ScratchDirectory& scratch, int saves, bool picksFile, const ScriptedDesktop& desktop,
+                 bool journalLeft)
 {
     EXPECT_EQ(desktop.CallsOf(CallKind::SaveFile).size(), std::size_t(saves));
     const bool written = saves == 1 && picksFile;
-    EXPECT_EQ(scratch.Entries(), written ? std::vector<std::string>{"kept.qrv"} : std::vector<std::string>{});
+    std::vector<std::string> expected;
+    if (written)
+        expected.push_back("kept.qrv");
+    if (journalLeft)
+        expected.push_back(JournalFileName(::getpid()).string());
+    EXPECT_EQ(scratch.Entries(), expected);
     // 742 bytes and 14 for the sample.
     if (written) {
         EXPECT_EQ(std::filesystem::file_size(scratch / "kept.qrv"), 742u + 14u);
@@ -312,7 +318,9 @@ TEST_F(MainWindowTest, QuerySaveDataAnswers)
             desktop.messageAnswers = {*c.answer};
         EXPECT_EQ(window.QuerySaveData(), c.result);
         // Yes runs Save, which asks for a name for the untitled document.
-        const bool written = ExpectSaves(scratch, c.saves, c.saveSucceeds, desktop);
+        // The measurement's journal goes with a save, not with the answer alone.
+        const bool written = ExpectSaves(scratch, c.saves, c.saveSucceeds, desktop,
+                                         c.modified && !(c.saves == 1 && c.saveSucceeds));
         EXPECT_EQ(window.Document().MustOfferSave(), c.modified && !written);
         const auto boxes = desktop.CallsOf(CallKind::MessageBox);
         ASSERT_EQ(boxes.size(), c.answer ? 1u : 0u);
@@ -449,7 +457,8 @@ TEST_F(MainWindowTest, ClosingAsksAboutUnsavedData)
         desktop.messageAnswers = {c.answer};
         window.Dispatch(108);
         EXPECT_EQ(window.isVisible(), !c.closes);
-        ExpectSaves(scratch, c.saves, c.saveSucceeds, desktop);
+        // Closing removes the journal; a program kept running keeps it.
+        ExpectSaves(scratch, c.saves, c.saveSucceeds, desktop, !c.closes);
         // Stop gave the claim up and ended the run; a program kept running
         // keeps measuring.
         const std::vector<std::string> released = {"KlosReset()", "ViroClaim()", "KlosClaim()"};
