@@ -25,11 +25,11 @@ QString OfferText(const JournalContents& found)
 {
     const MeasurementHeader& header = *found.Header;
     const QString name = StoredTextToQString(header.NameText.Text());
-    QString text = QStringLiteral("A measurement that was not saved was found: %1 samples, started on %2 at %3, "
-                                  "description \"%4\".")
+    QString text = QStringLiteral("A measurement that was not saved was found: %1 samples, started on %2 at %3, %4.")
                        .arg(found.Samples.size())
-                       .arg(StoredTextToQString(header.DateText.Text()),
-                            StoredTextToQString(header.TimeText.Text()), name);
+                       .arg(StoredTextToQString(header.DateText.Text()), StoredTextToQString(header.TimeText.Text()),
+                            name.isEmpty() ? QStringLiteral("without a name")
+                                           : QStringLiteral("named \"%1\"").arg(name));
     if (found.Damaged)
         text += QStringLiteral("\nIts journal is damaged: %1 samples could be recovered.").arg(found.Samples.size());
     return text + QStringLiteral("\n\nRestore it?");
