@@ -92,7 +92,9 @@ std::size_t MainWindow::SampleTaken(const SamplePoint& sample)
     // Samples taken after a save during the run are not in the file yet: the
     // document is modified again.
     document_.AppendSample(sample);
-    ShowJournalFault();
+    // Told after the tick, not in it: the run goes on beneath the message.
+    if (journal_.FaultPending())
+        QTimer::singleShot(0, this, [this] { ShowJournalFault(); });
     return document_.Series().Count();
 }
 

@@ -131,13 +131,12 @@ bool RunJournal::Begin(const MeasurementHeader& header, const SampleSeries& seri
         const auto record = EncodeJournalSample(sample);
         start.insert(start.end(), record.begin(), record.end());
     }
-    // The start is on the disk before the run goes on, so that a file that
-    // cannot hold it (a full disk) shows at once.
-    if (!Write(start) || ::fdatasync(fd_) != 0) {
+    // Not flushed here: a save during the run begins the journal anew in the
+    // tick. A disk without room refuses the write itself.
+    if (!Write(start)) {
         Fail(JournalFault::CannotCreate);
         return false;
     }
-    unsynced_ = false;
     return true;
 }
 

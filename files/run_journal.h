@@ -74,6 +74,7 @@ public:
     bool Unsynced() const { return unsynced_; }
 
     // The fault not yet shown, once, and the system's reason for the last one.
+    bool FaultPending() const { return pending_ != JournalFault::None; }
     JournalFault TakeFault();
     const std::string& FaultReason() const { return faultReason_; }
 

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -202,6 +204,38 @@ TEST_F(RunJournalWindow, AStartDirectoryThatCannotHoldTheJournalIsSaidOnceAndThe
         << boxes[0].text.toStdString();
     window->Dispatch(CM_STOP);
     window.reset();
+}
+
+// A disk that fills during the run (here a limit on the size of a file): the
+// message comes once, after the tick, and the run goes on in memory.
+TEST_F(RunJournalWindow, AFullDiskDuringTheRunIsSaidOnceAndTheRunGoesOnInMemory)
+{
+    Start();
+    window->Dispatch(CM_RUN);
+    for (int tick = 1; tick <= 3; ++tick)
+        TickAt(1000 + 10 * tick);
+    const auto journalled = static_cast<rlim_t>(fs::file_size(window->Journal().File()));
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto ignoredSignal = ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{journalled, before.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    for (int tick = 4; tick <= 8; ++tick) {
+        const std::size_t shown = desktop.CallsOf(CallKind::MessageBox).size();
+        TickAt(1000 + 10 * tick);
+        EXPECT_EQ(desktop.CallsOf(CallKind::MessageBox).size(), shown) << "not in the tick";
+        QCoreApplication::processEvents();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, ignoredSignal);
+
+    EXPECT_EQ(window->Acquisition().RunState, RUN_MEASURING);
+    EXPECT_EQ(window->Document().Series().Count(), 8u);
+    const auto boxes = desktop.CallsOf(CallKind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains("kept in memory only")) << boxes[0].text.toStdString();
+    EXPECT_EQ(ReadJournalFile(window->Journal().File()).Samples.size(), 3u);
+    window->Dispatch(CM_STOP);
 }
 
 // The real message box: Return takes the default button, Yes.
