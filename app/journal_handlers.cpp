@@ -105,3 +105,11 @@ void MainWindow::ShowJournalFault()
     desktop_.MessageBox(this, text.arg(Shown(journal_.File()), QString::fromStdString(journal_.FaultReason())),
                         kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }
+
+void MainWindow::TellJournalFaultAfterwards()
+{
+    // Not in the run's start or tick, whose timer may fire beneath the
+    // message: once they are done, with the run going on.
+    if (journal_.FaultPending())
+        QTimer::singleShot(0, this, [this] { ShowJournalFault(); });
+}

@@ -268,6 +268,7 @@ private:
     void OfferLeftJournals(const std::filesystem::path& directory);
     void RestoreJournal(const std::filesystem::path& file, const JournalContents& found);
     void ShowJournalFault();
+    void TellJournalFaultAfterwards();
 
     // RunInputs: the working header's period and damping, the settings and
     // the parsed axes (run_handlers.cpp).

@@ -84,7 +84,7 @@ void MainWindow::FreshRunStarting()
     document_.StartMeasurement(FormatDateText(), FormatTimeText());
     SetCaption(kProgramTitle);
     BeginRunDrawing();
-    ShowJournalFault();
+    TellJournalFaultAfterwards();
 }
 
 std::size_t MainWindow::SampleTaken(const SamplePoint& sample)
@@ -92,9 +92,7 @@ std::size_t MainWindow::SampleTaken(const SamplePoint& sample)
     // Samples taken after a save during the run are not in the file yet: the
     // document is modified again.
     document_.AppendSample(sample);
-    // Told after the tick, not in it: the run goes on beneath the message.
-    if (journal_.FaultPending())
-        QTimer::singleShot(0, this, [this] { ShowJournalFault(); });
+    TellJournalFaultAfterwards();
     return document_.Series().Count();
 }
 

@@ -193,8 +193,12 @@ TEST_F(RunJournalWindow, AStartDirectoryThatCannotHoldTheJournalIsSaidOnceAndThe
     ASSERT_TRUE(user.Active());
     Start();
     window->Dispatch(CM_RUN);
-    for (int tick = 1; tick <= 5; ++tick)
+    EXPECT_TRUE(desktop.CallsOf(CallKind::MessageBox).empty()) << "not while the run starts";
+    QCoreApplication::processEvents();
+    for (int tick = 1; tick <= 5; ++tick) {
         TickAt(1000 + 10 * tick);
+        QCoreApplication::processEvents();
+    }
     EXPECT_EQ(window->Acquisition().RunState, RUN_MEASURING);
     EXPECT_EQ(window->Document().Series().Count(), 5u);
     const auto boxes = desktop.CallsOf(CallKind::MessageBox);
