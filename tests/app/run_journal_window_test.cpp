@@ -113,6 +113,28 @@ TEST_F(RunJournalWindow, ARunIsJournalledFromItsFreshStartUntilItIsSaved)
     EXPECT_FALSE(fs::exists(window->Journal().File()));
 }
 
+// New and Open take the journal only with the operator's word at the save prompt.
+TEST_F(RunJournalWindow, NewAndOpenRemoveTheJournalOnlyWhenTheOperatorLetsTheRunGo)
+{
+    struct Case {
+        int command;
+        MessageAnswer answer;
+        bool journalLeft;
+    };
+    for (const Case& c : {Case{CM_NEW, MessageAnswer::Cancel, true}, Case{CM_NEW, MessageAnswer::No, false},
+                          Case{CM_OPEN, MessageAnswer::Cancel, true}, Case{CM_OPEN, MessageAnswer::No, false}}) {
+        SCOPED_TRACE(c.command);
+        Start();
+        window->Dispatch(CM_RUN);
+        TickAt(1010);
+        window->Dispatch(CM_STOP);
+        desktop.messageAnswers = {c.answer};
+        window->Dispatch(c.command);
+        EXPECT_EQ(fs::exists(window->Journal().File()), c.journalLeft);
+        window.reset();
+    }
+}
+
 TEST_F(RunJournalWindow, YesAtStartUpRestoresTheLeftMeasurementUnsaved)
 {
     const fs::path left = LeaveJournal(scratch, 40);
