@@ -16,8 +16,8 @@ public:
             return;
         if (::setegid(kNobody) == 0) {
             switched_ = ::seteuid(kNobody) == 0;
-            if (!switched_)
-                (void)::setegid(0);
+            if (!switched_ && ::setegid(0) != 0)
+                ADD_FAILURE() << "cannot take back the group of root";
         }
         EXPECT_TRUE(switched_) << "cannot take the permissions of an ordinary user";
     }

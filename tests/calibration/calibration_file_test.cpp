@@ -3,6 +3,7 @@
 #include "calibration/calibration_file.h"
 
 #include "core/byte_io.h"
+#include "testsupport/ordinary_user.h"
 #include "testsupport/scratch_directory.h"
 
 #include <vector>
@@ -89,11 +90,16 @@ TEST_F(CalibrationFileTest, DirectoryOfThatNameGivesTheDefaultsAndNamesIt)
 
 TEST_F(CalibrationFileTest, UnreadableFileGivesTheDefaultsAndNamesIt)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the superuser";
     WriteBytes(scratch.Path() / "klos.cal", Pattern(384));
     fs::permissions(scratch.Path() / "klos.cal", fs::perms::none);
-    const CalibrationFileRead read = ReadCalibrationFile(scratch.Path());
+    fs::permissions(scratch.Path(), fs::perms::all);  // the file is found, only not read
+    CalibrationFileRead read;
+    {
+        OrdinaryUser user;  // under root, whom permission bits do not stop
+        ASSERT_TRUE(user.Active());
+        read = ReadCalibrationFile(scratch.Path());
+    }
+    EXPECT_TRUE(read.Found);
     EXPECT_EQ(read.Record, DefaultCalibration());
     EXPECT_NE(read.Problem.find("klos.cal cannot be opened"), std::string::npos) << read.Problem;
 }
