@@ -7,6 +7,7 @@
 #include "core/config_record.h"
 #include "core/measurement_header.h"
 #include "core/real6.h"
+#include "core/run_journal_format.h"
 #include "core/sample_series.h"
 #include "files/config_file.h"
 #include "files/data_file.h"
@@ -111,5 +112,19 @@ int main(int argc, char** argv)
     Write(root / "real6" / "hundredth_third", real);
     const auto largest = Real6::Largest().ByteImage();
     Write(root / "real6" / "largest", Bytes(largest));
+
+    // A journal as a run writes it: Start, the header, samples, a corrected
+    // potential; and the same with its last record torn.
+    std::vector<std::uint8_t> journal = EncodeJournalStart({4242, 123456789});
+    const auto append = [&journal](const auto& record) {
+        journal.insert(journal.end(), record.begin(), record.end());
+    };
+    append(EncodeJournalHeader(header));
+    for (const SamplePoint& point : series)
+        append(EncodeJournalSample(point));
+    append(EncodeJournalSamplePotential(2, R(0.125L)));
+    Write(root / "journal" / "run.qrvj", journal);
+    journal.resize(journal.size() - 7);
+    Write(root / "journal" / "torn.qrvj", journal);
     return 0;
 }
