@@ -57,7 +57,8 @@ pid_t StartCopy(const fs::path& dir, int first, int samples)
         for (int i = 0; i < samples; ++i)
             childDocument.AppendSample(Sample(first + i));
         const char done = 1;
-        (void)::write(ready[1], &done, 1);
+        if (::write(ready[1], &done, 1) != 1)
+            ::_exit(1);  // the parent then reads nothing and fails
         ::pause();
         ::_exit(0);
     }
