@@ -49,6 +49,10 @@ public:
                                       QDir::Name);
             for (const QString& entry : entries) {
                 if (NamesEqualIgnoringAsciiCase(entry, typed.fileName())) {
+                    // selectFile leaves the name field as typed while it
+                    // holds the focus, as it does when the operator typed.
+                    if (QWidget* typing = focusWidget())
+                        typing->clearFocus();
                     selectFile(typed.dir().filePath(entry));
                     break;
                 }

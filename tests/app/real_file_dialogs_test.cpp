@@ -52,6 +52,10 @@ void PickFilter(QFileDialog& dialog, int index)
 void TypeNameAndConfirm(QFileDialog& dialog, const QString& name)
 {
     auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    // The operator types into the name field, which then holds the focus.
+    dialog.activateWindow();
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
     edit->setText(name);
     QTest::keyClick(edit, Qt::Key_Return);
 }
