@@ -29,6 +29,8 @@ for name in data_file config calibration number real6 journal; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1)
-  summary+=("$(printf '%-20s %10s runs %8s/s  %s' "${name}_fuzzer" "$runs" "$rate" "$cov")")
+  # Edges instrumented in the whole binary, the parser's and those it links.
+  edges=$(grep -o '([0-9]* inline 8-bit counters)' "$log" | grep -o '[0-9]*' | head -n 1)
+  summary+=("$(printf '%-20s %10s runs %8s/s  %s of %s edges' "${name}_fuzzer" "$runs" "$rate" "$cov" "$edges")")
 done
 printf '%s\n' "${summary[@]}"
