@@ -13,11 +13,38 @@ trap 'rm -rf "$workdir"' EXIT
 wait_window() {
     local window=""
     for _ in $(seq 1 100); do
-        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        window=$(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && break
         sleep 0.1
     done
     echo "$window"
+}
+
+# Runs the command "$2..." until the check "$1" holds, up to five times,
+# giving each try 2 s: without a window manager a key can reach the window
+# before it takes the keyboard focus, and a loaded machine makes that likely.
+until_holds() {
+    local check=$1
+    shift
+    for _ in 1 2 3 4 5; do
+        "$@"
+        for _ in $(seq 1 20); do
+            eval "$check" && return 0
+            sleep 0.1
+        done
+    done
+    return 1
+}
+
+focus() {
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true
+    sleep 0.2
+}
+
+press_on() {
+    focus "$1"
+    shift
+    xdotool key --clearmodifiers "$@"
 }
 
 shot() {
@@ -30,16 +57,16 @@ run_session() {
     pid=$!
     window=$(wait_window '^Quorvane$')
     [ -n "$window" ] || { echo "no window captioned Quorvane appeared" >&2; kill "$pid"; exit 1; }
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    sleep 0.3
-    xdotool key --clearmodifiers r
+    journal="$workdir/quorvane-$pid.qrj"
+    # The run's journal appears when the run starts.
+    until_holds '[ -f "$journal" ]' press_on "$window" r ||
+        { echo "R started no run: no journal $journal" >&2; ls -la "$workdir" >&2; kill "$pid"; exit 1; }
     sleep 3
     # Held still first, so that the screen shows the count at the kill.
     kill -STOP "$pid"
     shot before-kill
     kill -9 "$pid"
     wait "$pid" 2>/dev/null || true
-    journal="$workdir/quorvane-$pid.qrj"
     [ -f "$journal" ] || { echo "no journal $journal after the kill" >&2; ls -la "$workdir" >&2; exit 1; }
     # A start record of 27 bytes, a header record of 741, then 21 bytes a sample.
     size=$(stat -c %s "$journal")
@@ -49,27 +76,36 @@ run_session() {
 
     "$program" &
     pid=$!
-    window=$(wait_window '^Quorvane$')
-    [ -n "$window" ] || { echo "no window after the restart" >&2; kill "$pid"; exit 1; }
-    sleep 1
-    shot offer
-    xdotool key --clearmodifiers Return
+    # The offer comes before the main window is shown: the first window
+    # captioned Quorvane is the question, the main window appears after it.
+    offer=$(wait_window '^Quorvane$')
+    [ -n "$offer" ] || { echo "no offer after the restart" >&2; kill "$pid"; exit 1; }
     sleep 0.5
-    window=$(xdotool search --onlyvisible --name '^Quorvane$' | head -n 1)
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    sleep 0.3
+    shot offer
+    main_shown() {
+        window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Quorvane$' 2>/dev/null | grep -vx "$offer" | head -n 1 || true)
+        [ -n "$window" ] && ! xdotool search --all --onlyvisible --pid "$pid" --name '^Quorvane$' 2>/dev/null | grep -qx "$offer"
+    }
+    until_holds main_shown press_on "$offer" Return ||
+        { echo "Return at the offer did not restore" >&2; kill "$pid"; exit 1; }
     shot restored
-    xdotool key --clearmodifiers F3
-    sleep 1
+    # F3 on the untitled measurement opens the save chooser: a second window
+    # of the program. Only then is the name typed, so that no letter reaches
+    # the main window as a command key.
+    chooser() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true; }
+    until_holds '[ -n "$(chooser)" ]' press_on "$window" F3 ||
+        { echo "F3 opened no save chooser" >&2; kill "$pid"; exit 1; }
+    dialog=$(chooser)
+    focus "$dialog"
     xdotool type --delay 50 rescued
     xdotool key --clearmodifiers Return
     for _ in $(seq 1 50); do
         [ -f "$workdir/rescued.qrv" ] && break
         sleep 0.1
     done
+    [ -f "$workdir/rescued.qrv" ] || { echo "rescued.qrv was not written" >&2; kill "$pid"; exit 1; }
     sleep 0.3
     shot saved
-    [ -f "$workdir/rescued.qrv" ] || { echo "rescued.qrv was not written" >&2; kill "$pid"; exit 1; }
     saved=$(( ($(stat -c %s "$workdir/rescued.qrv") - 742) / 14 ))
     echo "rescued.qrv: $saved samples"
     left=$(ls "$workdir" | grep -c '\.qrj$' || true)
