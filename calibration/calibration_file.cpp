@@ -1,7 +1,7 @@
 #include "calibration/calibration_file.h"
 
 #include "core/byte_io.h"
-#include "files/file_lookup.h"
+#include "core/file_lookup.h"
 #include "files/safe_file_write.h"
 
 #include <array>

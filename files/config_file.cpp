@@ -1,6 +1,6 @@
 #include "files/config_file.h"
 
-#include "files/file_lookup.h"
+#include "core/file_lookup.h"
 
 #include <fcntl.h>
 #include <unistd.h>

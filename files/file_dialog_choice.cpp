@@ -1,7 +1,7 @@
 #include "files/file_dialog_choice.h"
 
 #include "files/document_files.h"
-#include "files/file_lookup.h"
+#include "core/file_lookup.h"
 #include "platform/text_conversion.h"
 
 #include <system_error>

@@ -1,8 +1,10 @@
 #include "platform/qt_desktop.h"
 
+#include "core/file_lookup.h"
 #include "platform/dialog_controls.h"
 #include "platform/dialog_help.h"
 #include "platform/help_window.h"
+#include "platform/text_conversion.h"
 
 #include <QColorDialog>
 #include <QDialog>
@@ -15,20 +17,6 @@
 #include <QPrinter>
 
 namespace {
-
-bool NamesEqualIgnoringAsciiCase(const QString& a, const QString& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        const char16_t x = a[i].unicode();
-        const char16_t y = b[i].unicode();
-        const auto lower = [](char16_t c) { return c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c; };
-        if (lower(x) != lower(y))
-            return false;
-    }
-    return true;
-}
 
 // A chooser for a file that must exist, finding the typed name in any letter
 // case as the program's other files are found (files copied from other
@@ -43,19 +31,16 @@ public:
         const QStringList files = selectedFiles();
         if (fileMode() == QFileDialog::ExistingFile && files.size() == 1 &&
             !QFileInfo::exists(files.constFirst())) {
+            // The same lookup in any letter case as the program's own files.
             const QFileInfo typed(files.constFirst());
-            const QStringList entries =
-                typed.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                      QDir::Name);
-            for (const QString& entry : entries) {
-                if (NamesEqualIgnoringAsciiCase(entry, typed.fileName())) {
-                    // selectFile leaves the name field as typed while it
-                    // holds the focus, as it does when the operator typed.
-                    if (QWidget* typing = focusWidget())
-                        typing->clearFocus();
-                    selectFile(typed.dir().filePath(entry));
-                    break;
-                }
+            const std::optional<std::filesystem::path> found =
+                FindFileNoCase(QStringToFileName(typed.absolutePath()), QStringToFileName(typed.fileName()));
+            if (found) {
+                // selectFile leaves the name field as typed while it holds
+                // the focus, as it does when the operator typed.
+                if (QWidget* typing = focusWidget())
+                    typing->clearFocus();
+                selectFile(FileNameToQString(found->string()));
             }
         }
         QFileDialog::accept();

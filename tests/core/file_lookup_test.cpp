@@ -1,4 +1,4 @@
-#include "files/file_lookup.h"
+#include "core/file_lookup.h"
 
 #include "testsupport/scratch_directory.h"
 

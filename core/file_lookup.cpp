@@ -1,4 +1,4 @@
-#include "files/file_lookup.h"
+#include "core/file_lookup.h"
 
 #include <string>
 #include <system_error>
