@@ -42,6 +42,9 @@ enum CommandId : int {
     CM_HELP_INDEX = 701,
     CM_MODULE_INFO = 702,
     CM_ABOUT = 703,
+
+    // Commands beyond the original menus take ids from 1001 up, in blocks of
+    // ten per feature, above every id of the original menus and status cells.
 };
 
 enum StatusCellId : int {

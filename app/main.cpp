@@ -1,14 +1,47 @@
 // Quorvane: records the potential of an electrode against time.
 
 #include "app/main_window.h"
+#include "app/start_options.h"
 #include "platform/qt_desktop.h"
 #include "devices/simulated_modules.h"
 
 #include <QApplication>
 #include <QScreen>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> ArgumentsAfterName(int argc, char* argv[])
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    // Read before Qt starts: --help, --version and a refused line need no display.
+    const StartOptions early = ParseStartOptions(ArgumentsAfterName(argc, argv));
+    switch (early.action) {
+    case StartOptions::Action::Help:
+        std::fputs(StartUsage().c_str(), stdout);
+        return 0;
+    case StartOptions::Action::Version:
+        std::puts("quorvane " QUORVANE_VERSION);
+        return 0;
+    case StartOptions::Action::Refuse:
+        std::fprintf(stderr, "quorvane: %s\n\n%s", early.refusal.c_str(), StartUsage().c_str());
+        return 2;
+    case StartOptions::Action::Start:
+        break;
+    }
+
     QApplication application(argc, argv);
     // The module name under which the program knows itself.
     QApplication::setApplicationName(QStringLiteral("VERDANIX"));

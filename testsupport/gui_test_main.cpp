@@ -5,8 +5,11 @@
 // removed at its end: CTest runs many test processes at once, and a main
 // window leaves files where it starts (the run's journal, the configuration),
 // which another process starting a window in a shared directory would find.
+// The program's own settings are kept in that directory too, so no test reads
+// or writes the settings of the user running the tests.
 
 #include <QApplication>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,6 +32,9 @@ int main(int argc, char** argv)
     int result = 0;
     {
         QApplication application(argc, argv);
+        if (own)
+            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                               QString::fromLocal8Bit(pattern.c_str()));
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }
