@@ -10,6 +10,12 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
+  # Serial instruments, SVG pictures of the graph, PDFs read back in the tests.
+  qt6-serialport-dev qt6-svg-dev poppler-utils
+  # The installed desktop files are checked with the validators when present.
+  desktop-file-utils appstream
+  # QCustomPlot is a benchmark anchor only; the program does not link it.
+  libqcustomplot-dev libqcustomplot2.1-qt6
   fonts-dejavu-core fonts-liberation2
   clang libclang-rt-14-dev
   locales
