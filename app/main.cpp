@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 #include <string>
@@ -20,6 +21,17 @@ std::vector<std::string> ArgumentsAfterName(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
     return arguments;
+}
+
+// The first file named is opened once the window is up, as Open would; the
+// window holds one document, so any further names are only reported.
+void OpenStartFile(MainWindow& window, const std::vector<std::string>& files)
+{
+    if (files.empty())
+        return;
+    for (std::size_t i = 1; i < files.size(); ++i)
+        std::fprintf(stderr, "quorvane: one file is opened at a time; %s is not opened\n", files[i].c_str());
+    QTimer::singleShot(0, &window, [&window, file = files.front()] { window.OpenGivenFile(file); });
 }
 
 }  // namespace
@@ -53,5 +65,8 @@ int main(int argc, char* argv[])
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window.resize(DefaultWindowSize(screen->availableGeometry().size()));
     window.show();
+    // Qt has taken its own options out of argv: what is left names the files.
+    const std::vector<std::string> files = ParseStartOptions(ArgumentsAfterName(argc, argv)).files;
+    OpenStartFile(window, files);
     return QApplication::exec();
 }

@@ -59,6 +59,8 @@ MainWindow::MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent)
     LoadMainMenu(*menu_);
     client_ = new ClientArea(*this, this);
     setCentralWidget(client_);
+    // A data file dropped anywhere on the window is opened (given_file_handlers.cpp).
+    setAcceptDrops(true);
     graphLink_ = std::make_unique<GraphViewLink>(*this);
     view_ = std::make_unique<GraphView>(*client_, *graphLink_, *graphLink_);
     // Owned by the window; reports activations by a mouse click.

@@ -27,6 +27,7 @@ class GraphView;
 class GraphViewLink;
 struct PixelMapping;
 class QLabel;
+class QMimeData;
 class QPushButton;
 class QShortcut;
 class QTimer;
@@ -117,6 +118,14 @@ public:
     // Makes a file dialog's chosen directory current; false, after telling
     // the operator, when it cannot be.
     bool FollowChosenDirectory(const std::optional<FileDialogChoice>& choice);
+
+    // --- files given from outside (given_file_handlers.cpp) -----------------
+    // Opens the data file at `path` (a name from the command line or a file
+    // dropped on the window) as Open does with a chosen file: the save
+    // prompt, the document cleared, the file's directory made current, the
+    // name found in any letter case, a refused file told in a message box.
+    // False when nothing was loaded.
+    bool OpenGivenFile(const std::filesystem::path& path);
 
     // --- page setup and printing (print_handlers.cpp) ----------------------
     void PageSetup();    // 105
@@ -244,6 +253,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A dropped .qrv file is opened once the drop has ended (given_file_handlers.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
     // ClientAreaHandler: size and paint (graph_handlers.cpp), the mouse
     // (mouse_handlers.cpp).
@@ -314,6 +326,10 @@ private:
     std::vector<QShortcut*> accelerators_;
     bool closing_ = false;
 };
+
+// The first local file with the extension .qrv (in any letter case) among
+// dropped data.
+std::optional<std::filesystem::path> DroppedDataFile(const QMimeData* data);
 
 // A first size for the window that fits the available screen area and shows
 // the status strip and the button row whole.
