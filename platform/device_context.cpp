@@ -56,11 +56,13 @@ DeviceContext::DeviceContext(PaintSurface& surface)
 
 DeviceContext::~DeviceContext()
 {
+    Flush();
     surface_.Forget(this);
 }
 
 Pen DeviceContext::SelectPen(const Pen& pen)
 {
+    Flush();
     Pen old = pen_;
     pen_ = pen;
     stateChanged_ = true;
@@ -69,6 +71,7 @@ Pen DeviceContext::SelectPen(const Pen& pen)
 
 Brush DeviceContext::SelectBrush(const Brush& brush)
 {
+    Flush();
     Brush old = brush_;
     brush_ = brush;
     stateChanged_ = true;
@@ -77,6 +80,7 @@ Brush DeviceContext::SelectBrush(const Brush& brush)
 
 int DeviceContext::SetROP2(int mode)
 {
+    Flush();
     const int old = rop_;
     rop_ = mode;
     stateChanged_ = true;
@@ -85,6 +89,7 @@ int DeviceContext::SetROP2(int mode)
 
 QColor DeviceContext::SetBkColor(QColor colour)
 {
+    Flush();
     QColor old = background_;
     background_ = colour;
     stateChanged_ = true;
@@ -93,6 +98,7 @@ QColor DeviceContext::SetBkColor(QColor colour)
 
 int DeviceContext::SetBkMode(int mode)
 {
+    Flush();
     const int old = backgroundMode_;
     backgroundMode_ = mode == TRANSPARENT ? TRANSPARENT : OPAQUE;
     stateChanged_ = true;
@@ -101,6 +107,7 @@ int DeviceContext::SetBkMode(int mode)
 
 QColor DeviceContext::SetTextColor(QColor colour)
 {
+    Flush();
     QColor old = textColour_;
     textColour_ = colour;
     return old;
@@ -108,6 +115,7 @@ QColor DeviceContext::SetTextColor(QColor colour)
 
 QFont DeviceContext::SelectFont(const QFont& font)
 {
+    Flush();
     QFont old = font_;
     font_ = font;
     stateChanged_ = true;
@@ -116,6 +124,7 @@ QFont DeviceContext::SelectFont(const QFont& font)
 
 int DeviceContext::IntersectClipRect(int left, int top, int right, int bottom)
 {
+    Flush();
     const QRect rect = ToQRect({left, top, right, bottom});
     clip_ = clip_ ? clip_->intersected(rect) : rect;
     stateChanged_ = true;
@@ -136,10 +145,71 @@ void DeviceContext::LineTo(int x, int y)
     // A line of no length covers no pixel.
     if (from == position_ || pen_.style == PS_NULL)
         return;
+    if (JoinsLines()) {
+        if (!pending_.empty() && pending_.back() == from) {
+            pending_.push_back(position_);
+        } else {
+            Flush();
+            pending_ = {from, position_};
+            surface_.HoldPending(this);
+        }
+        return;
+    }
     if (QPainter* painter = Begin()) {
         DrawSegment(*painter, from, position_);
         Drawn();
     }
+}
+
+bool DeviceContext::JoinsLines() const
+{
+    // Under R2_NOT a pixel shared by two lines is inverted twice, a dash
+    // pattern restarts with each line and wide pens join with mitres: only
+    // the plain one-pixel line in copy mode draws the same joined.
+    return rop_ == R2_COPYPEN && (pen_.style == PS_SOLID || pen_.style == PS_INSIDEFRAME) &&
+           pen_.width <= 1;
+}
+
+void DeviceContext::Flush()
+{
+    if (pending_.empty())
+        return;
+    std::vector<QPoint> points;
+    points.swap(pending_);
+    surface_.DropPending(this);
+    if (QPainter* painter = Begin()) {
+        DrawPolyline(*painter, points);
+        Drawn();
+    }
+}
+
+namespace {
+
+// Whether the painter leaves out the line's first pixel instead of its last:
+// it leaves out the end with the greater coordinate along the major axis.
+bool RunsBackwards(QPoint from, QPoint to)
+{
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    return std::abs(dx) >= std::abs(dy) ? dx < 0 : dy < 0;
+}
+
+}  // namespace
+
+void DeviceContext::DrawPolyline(QPainter& painter, const std::vector<QPoint>& points)
+{
+    const std::size_t n = points.size();
+    if (n == 2) {
+        DrawSegment(painter, points[0], points[1]);
+        return;
+    }
+    // The painter joins the lines; where it turns it may set the turning
+    // pixel itself. The first pixel and the last line keep what a separate
+    // line draws: the first pixel always, the last pixel as DrawSegment does.
+    painter.drawPolyline(points.data(), int(n - 1));
+    if (RunsBackwards(points[0], points[1]))
+        painter.fillRect(QRect(points[0], QSize(1, 1)), painter.pen().color());
+    DrawSegment(painter, points[n - 2], points[n - 1]);
 }
 
 void DeviceContext::DrawSegment(QPainter& painter, QPoint from, QPoint to)
@@ -157,22 +227,25 @@ void DeviceContext::DrawSegment(QPainter& painter, QPoint from, QPoint to)
         const QPoint step(dx > 0 ? 1 : (dx < 0 ? -1 : 0), dy > 0 ? 1 : (dy < 0 ? -1 : 0));
         painter.drawLine(to - step, from - step);
     } else {
-        // A slanted line backwards: drawn with both ends; under R2_NOT the
-        // end point is inverted back. In copy mode it keeps the pen's
-        // colour, which the next segment of a polyline paints anyway.
-        QPen pen = painter.pen();
-        pen.setCapStyle(Qt::SquareCap);
-        painter.setPen(pen);
+        // A slanted line backwards: the painter sets its end point and not
+        // its first one. The first is set as well; under R2_NOT the end point
+        // is inverted back. In copy mode it keeps the pen's colour, which the
+        // next segment of a polyline paints anyway. Drawn with the painter's
+        // own ends, it sets the pixels that the same line inside a joined
+        // polyline sets.
         painter.drawLine(from, to);
-        pen.setCapStyle(Qt::FlatCap);
-        painter.setPen(pen);
-        if (rop_ == R2_NOT)
+        if (rop_ == R2_NOT) {
+            painter.fillRect(QRect(from, QSize(1, 1)), Qt::black);
             painter.fillRect(QRect(to, QSize(1, 1)), Qt::black);
+        } else {
+            painter.fillRect(QRect(from, QSize(1, 1)), painter.pen().color());
+        }
     }
 }
 
 void DeviceContext::Rectangle(int left, int top, int right, int bottom)
 {
+    Flush();
     if (right < left)
         std::swap(left, right);
     if (bottom < top)
@@ -202,6 +275,7 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom)
 
 void DeviceContext::InvertRect(const GdiRect& rect)
 {
+    Flush();
     const QRect area = ToQRect(rect);
     if (area.isEmpty())
         return;
@@ -220,6 +294,7 @@ int DeviceContext::DrawText(std::string_view text, const GdiRect& box, unsigned 
 
 int DeviceContext::DrawText(const QString& text, const GdiRect& box, unsigned flags)
 {
+    Flush();
     QPainter* painter = Begin();
     if (!painter)
         return 0;
@@ -278,6 +353,7 @@ void DeviceContext::TextOut(int x, int y, std::string_view text)
 
 void DeviceContext::TextOut(int x, int y, const QString& text)
 {
+    Flush();
     QPainter* painter = Begin();
     if (!painter)
         return;

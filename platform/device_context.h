@@ -8,6 +8,11 @@
 //
 // A context may live long (a run keeps one from start to stop) while others
 // draw on the same surface; it holds no painter, only its state.
+//
+// Lines that continue one another are drawn as one polyline: a LineTo from
+// the current position in copy mode with a solid pen of one pixel is kept
+// pending and drawn by the next state change, the next other drawing call,
+// another context taking the surface, or the end of painting.
 
 #include "platform/gdi_objects.h"
 #include "platform/paint_surface.h"
@@ -19,6 +24,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class DeviceContext {
 public:
@@ -45,6 +51,8 @@ public:
     // A line from the current position up to (x, y), without that last
     // pixel, which becomes the current position.
     void LineTo(int x, int y);
+    // Draws the pending polyline now (every other call does it when needed).
+    void Flush();
     // Fills the inside with the brush and frames it with the pen, from
     // (left, top) to (right - 1, bottom - 1). With the null pen the fill
     // ends one pixel earlier on the right and at the bottom.
@@ -81,6 +89,10 @@ private:
     void DrawSegment(QPainter& painter, QPoint from, QPoint to);
     void ApplyClip(QPainter& painter, const std::optional<QRect>& clip);
     void Drawn();
+    // Whether lines in the current state may be joined into one polyline
+    // without changing a pixel a separate line would set.
+    bool JoinsLines() const;
+    void DrawPolyline(QPainter& painter, const std::vector<QPoint>& points);
 
     PaintSurface& surface_;
     bool stateChanged_ = true;
@@ -94,4 +106,6 @@ private:
     QFont font_;
     std::optional<QRect> clip_;  // none: the whole surface
     QPoint position_;
+    // The polyline not drawn yet: empty, or two points and more.
+    std::vector<QPoint> pending_;
 };

@@ -1,5 +1,7 @@
 #include "platform/paint_surface.h"
 
+#include "platform/device_context.h"
+
 #include <QImage>
 #include <QPrinter>
 
@@ -8,6 +10,8 @@ PaintSurface::~PaintSurface() = default;
 QPainter* PaintSurface::PainterFor(const DeviceContext* user, bool& stateLost)
 {
     stateLost = false;
+    if (pending_ && pending_ != user)
+        FlushPending();
     if (!painter_.isActive()) {
         QPaintDevice* device = Device();
         if (!device || !painter_.begin(device))
@@ -25,6 +29,7 @@ QPainter* PaintSurface::PainterFor(const DeviceContext* user, bool& stateLost)
 
 void PaintSurface::EndPainting()
 {
+    FlushPending();
     if (painter_.isActive())
         painter_.end();
     user_ = nullptr;
@@ -34,6 +39,27 @@ void PaintSurface::Forget(const DeviceContext* user)
 {
     if (user_ == user)
         user_ = nullptr;
+    DropPending(user);
+}
+
+void PaintSurface::HoldPending(DeviceContext* user)
+{
+    if (pending_ && pending_ != user)
+        FlushPending();
+    pending_ = user;
+}
+
+void PaintSurface::DropPending(const DeviceContext* user)
+{
+    if (pending_ == user)
+        pending_ = nullptr;
+}
+
+void PaintSurface::FlushPending()
+{
+    // The context takes itself off before it draws.
+    if (DeviceContext* user = pending_)
+        user->Flush();
 }
 
 int PaintSurface::LogPixelsX()
@@ -78,6 +104,7 @@ bool PrinterSurface::StartDoc(const QString& documentName)
 
 void PrinterSurface::NewFrame()
 {
+    FlushPending();
     if (started_ && Painting())
         printer_.newPage();
 }

@@ -27,6 +27,10 @@ public:
     void EndPainting();
     // A context that goes away; its state must never be assumed again.
     void Forget(const DeviceContext* user);
+    // `user` holds a polyline not drawn yet: it is drawn before another
+    // context takes the painter and before painting ends.
+    void HoldPending(DeviceContext* user);
+    void DropPending(const DeviceContext* user);
 
     // Called after each drawing call.
     virtual void Drawn() {}
@@ -39,10 +43,13 @@ public:
 protected:
     virtual QPaintDevice* Device() = 0;
     bool Painting() const { return painter_.isActive(); }
+    // Draws what a context holds pending.
+    void FlushPending();
 
 private:
     QPainter painter_;
     const DeviceContext* user_ = nullptr;
+    DeviceContext* pending_ = nullptr;
 };
 
 // A plain image; read it after EndPainting() or once the surface is gone.

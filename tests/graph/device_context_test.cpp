@@ -11,8 +11,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <random>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -419,6 +423,139 @@ TEST(DeviceContext, ALongLivedContextKeepsItsStateWhileAnotherDrawsInBetween)
         EXPECT_EQ(image.pixel(x, 20), kBlue) << x;
         EXPECT_EQ(image.pixel(x, 25), kBlack) << x;
     }
+}
+
+// An image that counts the drawing calls reaching it.
+class CountingSurface : public ImageSurface {
+public:
+    using ImageSurface::ImageSurface;
+    void Drawn() override { ++draws; }
+    int draws = 0;
+};
+
+TEST(DeviceContext, APenDownRunIsDrawnAsOneCallUntilSomethingElseNeedsThePainter)
+{
+    QImage image = White(200, 60);
+    CountingSurface surface(image);
+    DeviceContext dc(surface);
+    dc.MoveTo(0, 10);
+    for (int x = 2; x <= 100; x += 2)
+        dc.LineTo(x, 10 + (x / 2) % 7);
+    EXPECT_EQ(surface.draws, 0);  // still pending
+    dc.MoveTo(0, 40);             // a new run: the first one is drawn
+    dc.LineTo(10, 40);
+    EXPECT_EQ(surface.draws, 1);
+    dc.LineTo(20, 45);
+    dc.SelectPen(CreatePen(PS_SOLID, 1, Qt::red));  // a state change draws it
+    EXPECT_EQ(surface.draws, 2);
+    dc.MoveTo(0, 50);
+    dc.LineTo(30, 50);
+    dc.Rectangle(5, 48, 15, 53);  // another drawing call: the line first, then the box
+    EXPECT_EQ(surface.draws, 4);
+    EXPECT_EQ(image.pixel(20, 50), kRed);
+    EXPECT_EQ(image.pixel(10, 50), kWhite);  // inside the box, over the line
+
+    // Under R2_NOT and with a dashed or wide pen every line is drawn at once.
+    for (const auto& [rop, pen] : {std::pair{R2_NOT, CreatePen(PS_SOLID, 1, Qt::black)},
+                                   std::pair{R2_COPYPEN, CreatePen(PS_DOT, 1, Qt::black)},
+                                   std::pair{R2_COPYPEN, CreatePen(PS_SOLID, 2, Qt::black)}}) {
+        dc.SetROP2(rop);
+        dc.SelectPen(pen);
+        const int before = surface.draws;
+        dc.MoveTo(120, 5);
+        dc.LineTo(130, 5);
+        dc.LineTo(130, 15);
+        EXPECT_EQ(surface.draws, before + 2) << rop << " " << pen.style << " " << pen.width;
+    }
+}
+
+TEST(DeviceContext, APendingRunIsDrawnBeforeAnotherContextAndBeforeTheImageIsRead)
+{
+    QImage image = White();
+    {
+        ImageSurface surface(image);
+        DeviceContext run(surface);
+        run.SelectPen(CreatePen(PS_SOLID, 1, Qt::red));
+        run.MoveTo(0, 5);
+        run.LineTo(10, 5);
+        run.LineTo(20, 5);
+        {
+            // Drawn over the pending run, so it must come after it.
+            DeviceContext other(surface);
+            other.SelectBrush(CreateSolidBrush(Qt::blue));
+            other.SelectPen(CreatePen(PS_NULL, 1, Qt::black));
+            other.Rectangle(5, 0, 9, 10);
+        }
+        run.LineTo(30, 5);
+        run.LineTo(30, 9);
+        surface.EndPainting();
+        EXPECT_EQ(image.pixel(29, 5), kRed);
+        EXPECT_EQ(image.pixel(30, 8), kRed);
+    }
+    EXPECT_EQ(image.pixel(2, 5), kRed);
+    EXPECT_EQ(image.pixel(6, 5), kBlue);
+    EXPECT_EQ(image.pixel(15, 5), kRed);
+}
+
+TEST(DeviceContext, AJoinedRunSetsTheSamePixelsAsSeparateLinesButSinglePixelsNearTurns)
+{
+    // Random walks with lines in every direction and of every slope, drawn
+    // as one run and line by line. Where a run turns back, the painter may
+    // set a turning pixel and round a pixel of the next line the other way:
+    // single pixels next to the same curve, never a gap, a spur or another
+    // first or last point.
+    std::mt19937 random(19);
+    std::uniform_int_distribution<int> step(-9, 9);
+    int differing = 0;
+    int turns = 0;
+    for (int walk = 0; walk < 40; ++walk) {
+        std::vector<QPoint> points{QPoint(60, 40)};
+        for (int i = 0; i < 30; ++i) {
+            const QPoint next = points.back() + QPoint(step(random), step(random));
+            points.push_back(QPoint(std::clamp(next.x(), 0, 119), std::clamp(next.y(), 0, 79)));
+        }
+        QImage joined = White(120, 80);
+        QImage separate = White(120, 80);
+        {
+            ImageSurface surface(joined);
+            DeviceContext dc(surface);
+            dc.MoveTo(points[0].x(), points[0].y());
+            for (std::size_t i = 1; i < points.size(); ++i)
+                dc.LineTo(points[i].x(), points[i].y());
+        }
+        {
+            ImageSurface surface(separate);
+            DeviceContext dc(surface);
+            dc.MoveTo(points[0].x(), points[0].y());
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                dc.LineTo(points[i].x(), points[i].y());
+                dc.Flush();
+            }
+        }
+        const Pixels joinedSet = Marked(joined);
+        const Pixels separateSet = Marked(separate);
+        const auto near = [](const Pixels& pixels, std::pair<int, int> p) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if ((dx || dy) && pixels.count({p.first + dx, p.second + dy}))
+                        return true;
+            return false;
+        };
+        for (const auto& [one, other] : {std::pair{&joinedSet, &separateSet},
+                                         std::pair{&separateSet, &joinedSet}}) {
+            for (const auto& p : *one) {
+                if (other->count(p))
+                    continue;
+                ++differing;
+                EXPECT_TRUE(near(*other, p)) << "walk " << walk << " at " << p.first << "," << p.second;
+            }
+        }
+        turns += int(points.size()) - 2;
+        for (const QPoint end : {points.front(), points.back()})
+            EXPECT_EQ(joined.pixel(end), separate.pixel(end)) << "walk " << walk;
+    }
+    // Not more than one pixel per turn.
+    EXPECT_LE(differing, turns);
 }
 
 TEST(DeviceContext, DrawsOnAPrinterAtItsResolution)
