@@ -4,6 +4,7 @@
 
 #include "app/command_ids.h"
 #include "files/file_dialog_choice.h"
+#include "files/file_messages.h"
 #include "app/main_window.h"
 #include "app/message_catalogue.h"
 #include "app/program_title.h"
@@ -86,12 +87,7 @@ bool MainWindow::LoadDataFile()
     const std::string name = document_.FileName();
     DataFileLoad load = Document::ReadDataFile(CurrentDirectory() / name);
     if (!load.Loaded) {
-        const QString problem =
-            !load.Opened ? QStringLiteral("Cannot open the file %1: %2.")
-                               .arg(FileNameToQString(name), QString::fromStdString(load.OpenError))
-                         : QStringLiteral("Cannot read the file %1. %2")
-                               .arg(FileNameToQString(name),
-                                    QString::fromLatin1(DescribeDataFileFault(load.Fault)));
+        const QString problem = FileNameToQString(DataFileRefusalText(name, load));
         SetCellText(ID_STATUS_STATE, "");
         Dialogs().MessageBox(this, problem, kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation);
         return false;
@@ -145,10 +141,8 @@ bool MainWindow::SaveDataFile()
     const SafeWriteResult written = document_.Save(CurrentDirectory());
     SetCellText(ID_STATUS_STATE, kept);
     if (!written) {
-        Dialogs().MessageBox(this,
-                             QStringLiteral("Cannot write the file %1: %2.")
-                                 .arg(FileNameToQString(name), QString::fromStdString(written.Error)),
-                             kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+        Dialogs().MessageBox(this, FileNameToQString(WriteFailureText(name, written.Error)), kProgramTitle,
+                             MessageButtons::Ok, MessageIcon::Exclamation);
         return false;
     }
     SetCaption(QStringLiteral("Quorvane - [%1]").arg(FileNameToQString(name)));
@@ -167,10 +161,7 @@ bool MainWindow::ExportText(const std::string& path)
     const SafeWriteResult written = document_.ExportText(target);
     SetCellText(ID_STATUS_STATE, kept);
     if (!written) {
-        Dialogs().MessageBox(this,
-                             QStringLiteral("Cannot write the file %1: %2.")
-                                 .arg(FileNameToQString(target.filename().string()),
-                                      QString::fromStdString(written.Error)),
+        Dialogs().MessageBox(this, FileNameToQString(WriteFailureText(target.filename().string(), written.Error)),
                              kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "files/document.h"
 
+#include "files/csv_export.h"
 #include "files/document_files.h"
 #include "files/text_export.h"
 
@@ -9,6 +10,11 @@ namespace {
 
 // Save does not start with fewer bytes free on the drive.
 constexpr std::uintmax_t kDataFileSpaceNeeded = 736;
+
+SafeWriteResult WriteText(const std::filesystem::path& path, const std::string& text)
+{
+    return WriteFileSafely(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
 
 }  // namespace
 
@@ -206,6 +212,16 @@ bool Document::RoomToExport(const std::filesystem::path& directory) const
 
 SafeWriteResult Document::ExportText(const std::filesystem::path& path) const
 {
-    const std::string text = ExportTextContent(header_, series_, timeAxis_, potentialAxis_);
-    return WriteFileSafely(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    return WriteText(path, ExportTextContent(header_, series_, timeAxis_, potentialAxis_));
+}
+
+bool Document::RoomToExportCsv(const std::filesystem::path& directory) const
+{
+    const std::optional<std::uintmax_t> free = FreeBytesAt(directory);
+    return !free || *free >= CsvSpaceNeeded(series_);
+}
+
+SafeWriteResult Document::ExportCsv(const std::filesystem::path& path) const
+{
+    return WriteText(path, ExportCsvContent(header_, series_, fileName_));
 }
