@@ -3,42 +3,8 @@
 #include "units/fixed_point.h"
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
-
-namespace {
-
-// The normal equations of p = a * t + b with their right-hand side, rows and
-// columns counted from 0.
-using Equations = long double[2][3];
-
-// Gauss-Jordan elimination with partial pivoting; the slope a, or nothing
-// for a zero pivot. The pivot's own entry is not divided: only the entries
-// after it are used later.
-std::optional<long double> SolveForSlope(Equations m)
-{
-    for (int c = 0; c < 2; ++c) {
-        // The row with the largest magnitude in column c; on a tie the later one.
-        int pivotRow = c;
-        for (int r = c + 1; r < 2; ++r)
-            if (std::fabs(m[r][c]) >= std::fabs(m[pivotRow][c]))
-                pivotRow = r;
-        const long double v = m[pivotRow][c];
-        if (v == 0)
-            return std::nullopt;
-        for (int j = c; j < 3; ++j)
-            std::swap(m[pivotRow][j], m[c][j]);
-        for (int j = c + 1; j < 3; ++j)
-            m[c][j] /= v;
-        const int other = 1 - c;
-        const long double factor = m[other][c];
-        for (int j = c + 1; j < 3; ++j)
-            m[other][j] -= factor * m[c][j];
-    }
-    return m[0][2];
-}
-
-}  // namespace
+#include <cstddef>
+#include <span>
 
 std::optional<SlopeFit> FitSlope(const SampleSeries& series, std::size_t i1, std::size_t i2)
 {
@@ -46,35 +12,8 @@ std::optional<SlopeFit> FitSlope(const SampleSeries& series, std::size_t i1, std
     const std::size_t hi = std::max(i1, i2);
     if (hi >= series.Count())
         return std::nullopt;
-
-    Equations m = {{0, 0, 0}, {0, 0, 0}};
-    const long double firstTime = series.At(lo).Time.Value();
-    bool timesDiffer = false;
-    for (std::size_t k = lo; k <= hi; ++k) {
-        const long double t = series.At(k).Time.Value();
-        const long double p = series.At(k).Potential.Value();
-        m[0][0] += t * t;
-        m[0][1] += t;
-        m[0][2] += p * t;
-        m[1][0] += t;
-        m[1][1] += 1;
-        m[1][2] += p;
-        timesDiffer = timesDiffer || t != firstTime;
-    }
-    // With all times equal the system is singular, but rounding in the sums
-    // may leave a tiny nonzero pivot and a meaningless slope.
-    if (!timesDiffer)
-        return std::nullopt;
-
-    const long double n = static_cast<long double>(hi - lo + 1);
-    SlopeFit fit;
-    fit.MeanPotential = m[1][2] / n;
-    fit.MeanTime = m[0][1] / n;
-    const std::optional<long double> slope = SolveForSlope(m);
-    if (!slope)
-        return std::nullopt;
-    fit.Slope = *slope;
-    return fit;
+    const auto first = series.begin() + static_cast<std::ptrdiff_t>(lo);
+    return FitLine(std::span<const SamplePoint>(first, hi - lo + 1));
 }
 
 std::string FormatSlopeResult(const SlopeFit& fit)

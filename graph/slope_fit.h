@@ -2,23 +2,19 @@
 // The slope analysis: a least-squares straight line p = a * t + b through a
 // stretch of the curve, and the text shown for it.
 
+#include "core/line_fit.h"
 #include "core/sample_series.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
 
-struct SlopeFit {
-    long double Slope = 0;          // a, in volts per second
-    long double MeanPotential = 0;  // V
-    long double MeanTime = 0;       // s
-};
+using SlopeFit = LineFit;
 
-// Fits the line through every sample from the smaller to the larger of the
-// two indices, both included, in one pass: the normal equations are summed
-// and solved by Gauss-Jordan elimination with partial pivoting. Nothing
-// when no line is defined: all times of the stretch are equal (one sample
-// among them), or an index lies beyond the series.
+// Fits the line (FitLine) through every sample from the smaller to the
+// larger of the two indices, both included. Nothing when no line is defined:
+// all times of the stretch are equal (one sample among them), or an index
+// lies beyond the series.
 std::optional<SlopeFit> FitSlope(const SampleSeries& series, std::size_t i1, std::size_t i2);
 
 // The result as shown: the slope in mV/s with 3 decimals, the mean potential
