@@ -10,26 +10,21 @@ std::int16_t ToPixel16(int v)
     return static_cast<std::int16_t>(std::clamp<int>(v, INT16_MIN, INT16_MAX));
 }
 
-// The two texts of a zoomed axis from its new limits; nothing when one of
-// them would be longer than an axis text holds.
-std::optional<AxisTexts> ZoomedTexts(long double newMin, long double newMax, const AxisRange& axis)
+}  // namespace
+
+std::optional<ZoomedAxis> AxisForLimits(long double newMin, long double newMax, const AxisRange& axis,
+                                        bool (*parse)(const AxisTexts&, AxisRange&))
 {
     const std::string minText = FormatAxisValue(newMin, axis);
     const std::string maxText = FormatAxisValue(newMax, axis) + " " + axis.UnitName;
     if (minText.size() > AxisTexts::kMaxChars || maxText.size() > AxisTexts::kMaxChars)
         return std::nullopt;
-    return AxisTexts::From(minText, maxText);
-}
-
-std::optional<ZoomedAxis> ParseZoomed(const std::optional<AxisTexts>& texts, AxisRange range,
-                                      bool (*parse)(const AxisTexts&, AxisRange&))
-{
-    if (!texts || !parse(*texts, range))
+    const AxisTexts texts = AxisTexts::From(minText, maxText);
+    AxisRange range = axis;
+    if (!parse(texts, range))
         return std::nullopt;
-    return ZoomedAxis{*texts, range};
+    return ZoomedAxis{texts, range};
 }
-
-}  // namespace
 
 ZoomRect StartZoomBand(const PlotRect& plot, int x, int y)
 {
@@ -65,7 +60,7 @@ std::optional<ZoomedAxis> ZoomTimeAxis(const ZoomRect& band, const PlotRect& plo
     const long double width = plot.Right - plot.Left;
     const long double newMin = min + (band.Left - plot.Left) / width * span;
     const long double newMax = min + (band.Right - plot.Left) / width * span;
-    return ParseZoomed(ZoomedTexts(newMin, newMax, timeAxis), timeAxis, ParseTimeRange);
+    return AxisForLimits(newMin, newMax, timeAxis, ParseTimeRange);
 }
 
 std::optional<ZoomedAxis> ZoomPotentialAxis(const ZoomRect& band, const PlotRect& plot,
@@ -76,6 +71,5 @@ std::optional<ZoomedAxis> ZoomPotentialAxis(const ZoomRect& band, const PlotRect
     const long double height = plot.Bottom - plot.Top;
     const long double newMin = min + (plot.Bottom - band.Bottom) / height * span;
     const long double newMax = min + (plot.Bottom - band.Top) / height * span;
-    return ParseZoomed(ZoomedTexts(newMin, newMax, potentialAxis), potentialAxis,
-                       ParsePotentialRange);
+    return AxisForLimits(newMin, newMax, potentialAxis, ParsePotentialRange);
 }

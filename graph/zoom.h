@@ -47,10 +47,16 @@ struct ZoomedAxis {
     AxisRange Range;
 };
 
+// An axis moved to new limits, written as the program writes axis texts: the
+// minimum without unit and the maximum with the axis's display unit, both in
+// its decimals, then parsed again with `parse`. Nothing when the parse
+// refuses them, or when a text would not fit in the 20 characters of an axis
+// text (cutting it would change its value or unit).
+std::optional<ZoomedAxis> AxisForLimits(long double newMin, long double newMax, const AxisRange& axis,
+                                        bool (*parse)(const AxisTexts&, AxisRange&));
+
 // The time axis for the band's columns: the new minimum without unit and the
-// new maximum with the axis's display unit, in its decimals, parsed again.
-// Nothing when the parse refuses them, or when a text would not fit in the
-// 20 characters of an axis text (cutting it would change its value or unit).
+// new maximum with the axis's display unit (AxisForLimits).
 std::optional<ZoomedAxis> ZoomTimeAxis(const ZoomRect& band, const PlotRect& plot,
                                        const AxisRange& timeAxis);
 // The potential axis for the band's rows, likewise.
