@@ -11,6 +11,9 @@ namespace {
 // has room for its one extra entry.
 constexpr std::size_t kRunSampleLimit = 16000;
 
+// Status cell 901 after the run ended because the potential had settled.
+constexpr const char* kSettledStateText = "   Stable";
+
 }  // namespace
 
 RunController::RunController(ModuleSet modules, RunInputs& inputs, RunListener& listener,
@@ -129,8 +132,14 @@ void RunController::Tick()
     listener_.ShowStatus(RunCell::Count, std::to_string(count));
     listener_.DrawSample(run.SampleTime, run.CurrentPotential);
     if (count >= kRunSampleLimit ||
-        (inputs_.StopAtMaxTime() && run.SampleTime.Value() >= inputs_.TimeAxis().Max.Value()))
+        (inputs_.StopAtMaxTime() && run.SampleTime.Value() >= inputs_.TimeAxis().Max.Value())) {
         Stop();
+        return;
+    }
+    if (listener_.PotentialSettled()) {
+        Stop();
+        listener_.ShowStatus(RunCell::State, kSettledStateText);
+    }
 }
 
 void RunController::TakeDampingWindow()

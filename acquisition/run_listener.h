@@ -12,7 +12,7 @@
 
 // The status cells the run writes, by their control ids.
 enum class RunCell : int {
-    State = 901,      // "Measuring", "   Pause" or empty
+    State = 901,      // "Measuring", "   Pause", "   Stable" after a stop when stable, or empty
     Time = 902,       // the latest sample's time
     Potential = 903,  // the latest potential, also while paused
     Count = 904,      // the number of samples held
@@ -46,4 +46,9 @@ struct RunListener {
     virtual void ShowStatus(RunCell cell, const std::string& text) = 0;
     // A message of the catalogue for the operator.
     virtual void ShowRunMessage(RunMessage message) = 0;
+    // After a sample that did not end the run at its limits: true when the
+    // potential has settled as the operator asked (Stop when stable); the run
+    // then ends as Stop ends it, and status cell 901 says why. A listener
+    // that judges nothing never ends a run.
+    virtual bool PotentialSettled() { return false; }
 };

@@ -45,6 +45,11 @@ enum CommandId : int {
 
     // Commands beyond the original menus take ids from 1001 up, in blocks of
     // ten per feature, above every id of the original menus and status cells.
+
+    // Long runs (Options menu): 1031..1040.
+    CM_FOLLOW_RUN = 1031,
+    CM_STOP_WHEN_STABLE = 1032,
+    CM_ASK_BEFORE_STOP = 1033,
 };
 
 enum StatusCellId : int {

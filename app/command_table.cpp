@@ -17,7 +17,8 @@ const std::vector<CommandRoute>& CommandTable()
         {CM_EXIT, CM_EXIT, &W::ExitProgram},
         {CM_RUN, CM_RUN, &W::Run},
         {CM_PAUSE, CM_PAUSE, &W::Pause},
-        {CM_STOP, CM_STOP, &W::Stop},
+        // The operator's Stop asks first when a long run would end.
+        {CM_STOP, CM_STOP, &W::StopCommand},
         {CM_MEASURING_INFO, CM_MEASURING_INFO, &W::MeasuringInfo},
         {CM_DESCRIPTION, CM_DESCRIPTION, &W::EditDescription},
         {CM_X_AXIS, CM_X_AXIS, &W::EditTimeAxis},
@@ -28,6 +29,9 @@ const std::vector<CommandRoute>& CommandTable()
         {CM_ELECTRODES_2, CM_ELECTRODES_4, nullptr, &W::SelectElectrodes, -399, 1},
         {CM_STOP_AT_MAX_TIME, CM_STOP_AT_MAX_TIME, &W::ToggleStopAtMaxTime},
         {CM_SLOPE_ANALYSIS, CM_SLOPE_ANALYSIS, &W::ToggleSlopeAnalysis},
+        {CM_FOLLOW_RUN, CM_FOLLOW_RUN, &W::ToggleFollowRun},
+        {CM_STOP_WHEN_STABLE, CM_STOP_WHEN_STABLE, &W::EditStableStop},
+        {CM_ASK_BEFORE_STOP, CM_ASK_BEFORE_STOP, &W::ToggleAskBeforeStop},
         {CM_INSERT_METHOD, CM_INSERT_METHOD, &W::InsertMethod},
         {CM_DELETE_METHOD, CM_DELETE_METHOD, &W::DeleteMethod},
         // Method items count down: item 519 is method 0, item 510 method 9.

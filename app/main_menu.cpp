@@ -41,6 +41,9 @@ const std::vector<MenuPopupResource>& MainMenuResource()
           {CM_ELECTRODES_4, "&4 electrodes"},
           {0, ""},
           {CM_STOP_AT_MAX_TIME, "Stop if &max time"},
+          {CM_FOLLOW_RUN, "&Follow the run"},
+          {CM_STOP_WHEN_STABLE, "Stop when sta&ble..."},
+          {CM_ASK_BEFORE_STOP, "&Ask before stopping a long run"},
           {0, ""},
           {CM_SLOPE_ANALYSIS, "&Slope analysis"}}},
         // The placeholder 519 is replaced by the method items at set-up.

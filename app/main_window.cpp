@@ -53,7 +53,7 @@ MainWindow::MainWindow(ModuleSet modules, Desktop& desktop, QWidget* parent)
       run_(std::make_unique<RunController>(modules, static_cast<RunInputs&>(*this),
                                            static_cast<RunListener&>(*this), kProgramTitle.toStdString()))
 {
-    setWindowTitle(kProgramTitle);
+    SetCaption(kProgramTitle);
     setWindowIcon(QIcon(QStringLiteral(":/icons/icon_1.svg")));
     menu_ = std::make_unique<CommandMenu>(menuBar(), [this](int id) { Dispatch(id); });
     LoadMainMenu(*menu_);
@@ -177,6 +177,7 @@ void MainWindow::PrepareWindow()
         menu_->CheckItem(CM_STOP_AT_MAX_TIME, true);
     if (configuration_->Settings().SlopeAnalysis == CM_SLOPE_ANALYSIS)
         menu_->CheckItem(CM_SLOPE_ANALYSIS, true);
+    PrepareLongRunItems();
 
     // The Methods menu holds items 519 - LastMethod ... 519 in ascending order.
     const int lastMethod = configuration_->LastMethod();
@@ -194,6 +195,8 @@ void MainWindow::HeaderEdited()
 
 void MainWindow::DocumentChanged()
 {
+    // Cleared, loaded, saved or restored: the caption's mark follows.
+    ShowCaptionMark();
     RepaintGraph();
 }
 
@@ -263,7 +266,8 @@ void MainWindow::SetCellText(int id, const std::string& text)
 
 void MainWindow::SetCaption(const QString& caption)
 {
-    setWindowTitle(caption);
+    caption_ = caption;
+    ShowCaptionMark();
 }
 
 // --- shut-down -------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include "acquisition/run_inputs.h"
 #include "acquisition/run_listener.h"
+#include "app/long_run_options.h"
 #include "app/main_window_state.h"
 #include "files/document.h"
 #include "platform/client_area.h"
@@ -141,7 +142,9 @@ public:
     // window shows what it reports (the RunListener overrides below).
     void Run();    // 201
     void Pause();  // 202
-    void Stop();   // 203
+    // Ends the run in any state, without a question (also for New, Open and
+    // shut-down).
+    void Stop();
     // One sampling tick of the window timer (virtual: a benchmark times it).
     virtual void OnTimerTick();
 
@@ -175,6 +178,18 @@ public:
     void SelectElectrodes(int electrodes);  // 401..403: 2, 3 or 4
     void ToggleStopAtMaxTime();             // 404
     void ToggleSlopeAnalysis();             // 405
+
+    // --- long runs (long_run_handlers.cpp) -------------------------------------
+    // The options are LongRunOptions (long_run_options.h), kept in the
+    // program's settings store.
+    void ToggleFollowRun();      // 1031
+    void EditStableStop();       // 1032
+    void ToggleAskBeforeStop();  // 1033
+    // 203: the Stop of the menu, the button, S and Esc. A run that has gone
+    // longer than a minute asks "Stop the measurement?" first (while that
+    // option is on); any shorter one, or none, stops at once.
+    void StopCommand();
+    const LongRunOptions& LongRun() const { return longRun_; }
 
     // --- methods (method_handlers.cpp) ---------------------------------------
     void InsertMethod();           // 501
@@ -273,6 +288,13 @@ private:
     void LoadAccelerators();
     // options_handlers.cpp: the items the module supports, the count checked.
     void PrepareElectrodeItems();
+    // long_run_handlers.cpp: the options read from the settings store, their
+    // items checked; the caption's mark of unsaved work; a sample beyond the
+    // time axis moving it on.
+    void PrepareLongRunItems();
+    void ShowCaptionMark();
+    void FollowRun(Real6 time);
+    bool RunIsLong() const;
     // config_handlers.cpp
     void InitConfig(const std::filesystem::path& directory);
     // journal_handlers.cpp: the journals of copies that ended without saving,
@@ -299,6 +321,7 @@ private:
     void RunEnding() override;
     void ShowStatus(RunCell cell, const std::string& text) override;
     void ShowRunMessage(RunMessage message) override;
+    bool PotentialSettled() override;
     // DocumentViews: the one place where the document's edits reach the
     // selected method and the graph (main_window.cpp).
     void HeaderEdited() override;
@@ -325,6 +348,9 @@ private:
     std::map<int, QPushButton*> buttons_;
     std::vector<QShortcut*> accelerators_;
     bool closing_ = false;
+    LongRunOptions longRun_;
+    // The caption as set, before the mark of unsaved work is added.
+    QString caption_;
 };
 
 // The first local file with the extension .qrv (in any letter case) among

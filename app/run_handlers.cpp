@@ -29,6 +29,7 @@ void MainWindow::Pause()
 
 void MainWindow::Stop()
 {
+    // The Stop command itself (203) is StopCommand, which may ask first.
     run_->Stop();
 }
 
@@ -92,12 +93,16 @@ std::size_t MainWindow::SampleTaken(const SamplePoint& sample)
     // Samples taken after a save during the run are not in the file yet: the
     // document is modified again.
     document_.AppendSample(sample);
+    if (isWindowModified() != document_.Modified())
+        ShowCaptionMark();
     TellJournalFaultAfterwards();
     return document_.Series().Count();
 }
 
 void MainWindow::DrawSample(Real6 time, Real6 potential)
 {
+    // A sample beyond the time axis moves it on first (Follow the run).
+    FollowRun(time);
     PlotRunSample(time, potential);
 }
 

@@ -21,6 +21,7 @@ constexpr DialogSection kDialogSections[] = {
     {"GRAPH_SETUP", "VERDANIX.HLP", "axis-ranges-and-graph-setup"},
     {"PERIOD", "VERDANIX.HLP", "measurement-period-and-damping"},
     {"DAMPING", "VERDANIX.HLP", "measurement-period-and-damping"},
+    {"STOP_WHEN_STABLE", "VERDANIX.HLP", "stop-when-stable"},
     {"DESCRIPTION_0", "VERDANIX.HLP", "description-and-measuring-parameters"},
     {"PARAMETERS", "VERDANIX.HLP", "description-and-measuring-parameters"},
     {"METHOD_INSERT", "VERDANIX.HLP", "methods"},

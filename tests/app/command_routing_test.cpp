@@ -36,11 +36,12 @@ TEST_F(CommandRouting, EveryMenuItemReachesItsHandler)
     const Route routes[] = {
         {101, "FileNew"}, {102, "FileOpen"}, {103, "FileSave"}, {104, "FileSaveAs"},
         {105, "PageSetup"}, {106, "PrintReport"}, {107, "WriteConfig"}, {108, "ExitProgram"},
-        {201, "Run"}, {202, "Pause"}, {203, "Stop"}, {204, "MeasuringInfo"},
+        {201, "Run"}, {202, "Pause"}, {203, "StopCommand"}, {204, "MeasuringInfo"},
         {205, "EditDescription"}, {301, "EditTimeAxis"}, {302, "EditPotentialAxis"},
         {303, "EditDamping"}, {304, "EditPeriod"}, {401, "SelectElectrodes(2)"},
         {402, "SelectElectrodes(3)"}, {403, "SelectElectrodes(4)"},
-        {404, "ToggleStopAtMaxTime"}, {405, "ToggleSlopeAnalysis"}, {501, "InsertMethod"},
+        {404, "ToggleStopAtMaxTime"}, {405, "ToggleSlopeAnalysis"}, {1031, "ToggleFollowRun"},
+        {1032, "EditStableStop"}, {1033, "ToggleAskBeforeStop"}, {501, "InsertMethod"},
         {502, "DeleteMethod"}, {519, "SelectMethod(0)"}, {601, "CalibratePotential"},
         {602, "SelectConverterInput"}, {603, "EditGraphSettings"}, {701, "HelpIndex"},
         {702, "ModuleInfo"}, {703, "About"},
@@ -65,7 +66,7 @@ TEST_F(CommandRouting, MethodItemsCountDownFromItem519)
 TEST_F(CommandRouting, ButtonsShareTheHandlersOfTheirMenuCommands)
 {
     const Route routes[] = {
-        {201, "Run"}, {202, "Pause"}, {203, "Stop"}, {204, "MeasuringInfo"},
+        {201, "Run"}, {202, "Pause"}, {203, "StopCommand"}, {204, "MeasuringInfo"},
         {205, "EditDescription"}, {102, "FileOpen"}, {103, "FileSave"}, {106, "PrintReport"},
     };
     RecordingMainWindow window(modules.Modules(), desktop);
@@ -82,8 +83,8 @@ TEST_F(CommandRouting, ButtonsShareTheHandlersOfTheirMenuCommands)
 TEST_F(CommandRouting, PlainKeysRunTheirCommandsWhileTheWindowOrAButtonHasFocus)
 {
     const std::pair<Qt::Key, const char*> keys[] = {
-        {Qt::Key_R, "Run"}, {Qt::Key_P, "Pause"}, {Qt::Key_S, "Stop"},
-        {Qt::Key_M, "MeasuringInfo"}, {Qt::Key_D, "EditDescription"}, {Qt::Key_Escape, "Stop"},
+        {Qt::Key_R, "Run"}, {Qt::Key_P, "Pause"}, {Qt::Key_S, "StopCommand"},
+        {Qt::Key_M, "MeasuringInfo"}, {Qt::Key_D, "EditDescription"}, {Qt::Key_Escape, "StopCommand"},
         {Qt::Key_X, "EditTimeAxis"}, {Qt::Key_Y, "EditPotentialAxis"}, {Qt::Key_F1, "HelpIndex"},
         {Qt::Key_F2, "FileOpen"}, {Qt::Key_F3, "FileSave"}, {Qt::Key_F5, "PrintReport"},
     };
@@ -125,7 +126,7 @@ TEST_F(CommandRouting, KeysWithModifiersOrTypedInADialogRunNothing)
 
 TEST_F(CommandRouting, UnknownIdsAreIgnored)
 {
-    for (int id : {0, 100, 109, 206, 400, 406, 503, 509, 520, 604, 704, 901})
+    for (int id : {0, 100, 109, 206, 400, 406, 503, 509, 520, 604, 704, 901, 1034, 1040})
         EXPECT_EQ(FindCommand(id), nullptr) << id;
     // And the real window's Dispatch runs nothing for them.
     MainWindow window(modules.Modules(), desktop);

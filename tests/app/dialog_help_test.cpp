@@ -38,6 +38,7 @@ const DialogCase kDialogs[] = {
     {CM_GRAPH_SETUP, "GRAPH_SETUP", "VERDANIX.HLP", "axis-ranges-and-graph-setup"},
     {CM_PERIOD, "PERIOD", "VERDANIX.HLP", "measurement-period-and-damping"},
     {CM_DAMPING, "DAMPING", "VERDANIX.HLP", "measurement-period-and-damping"},
+    {CM_STOP_WHEN_STABLE, "STOP_WHEN_STABLE", "VERDANIX.HLP", "stop-when-stable"},
     {CM_DESCRIPTION, "DESCRIPTION_0", "VERDANIX.HLP", "description-and-measuring-parameters"},
     {CM_MEASURING_INFO, "PARAMETERS", "VERDANIX.HLP", "description-and-measuring-parameters"},
     {CM_INSERT_METHOD, "METHOD_INSERT", "VERDANIX.HLP", "methods"},

@@ -106,7 +106,8 @@ TEST_F(MainWindowTest, MenuHoldsTheExactTextsAndIdsAtFirstStart)
         {"&X axis             X #301", "&Y axis             Y #302", "-", "&Damping #303",
          "&Measurement period #304"},
         {"&2 electrodes #401", "&3 electrodes #402", "&4 electrodes #403", "-",
-         "Stop if &max time #404", "-", "&Slope analysis #405"},
+         "Stop if &max time #404", "&Follow the run #1031", "Stop when sta&ble... #1032",
+         "&Ask before stopping a long run #1033", "-", "&Slope analysis #405"},
         {"&Insert method #501", "&Delete method #502", "-", "&0 - Standard #519"},
         {"&Potential calibration #601", "&VIRO module #602", "&Graph setup #603"},
         {"&Help index       F1 #701", "&Module info #702", "&About... #703"},
@@ -115,12 +116,16 @@ TEST_F(MainWindowTest, MenuHoldsTheExactTextsAndIdsAtFirstStart)
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(PopupTexts(popups[qsizetype(i)]->menu()), expected[i]) << titles[i];
 
-    // One method, checked; two electrodes checked; the options off.
+    // One method, checked; two electrodes checked; the options off but the
+    // question before a long run is stopped.
     EXPECT_TRUE(window.Menu().IsChecked(519));
     EXPECT_TRUE(window.Menu().IsChecked(401));
     EXPECT_FALSE(window.Menu().IsChecked(402));
     EXPECT_FALSE(window.Menu().IsChecked(404));
     EXPECT_FALSE(window.Menu().IsChecked(405));
+    EXPECT_FALSE(window.Menu().IsChecked(1031));
+    EXPECT_FALSE(window.Menu().IsChecked(1032));
+    EXPECT_TRUE(window.Menu().IsChecked(1033));
     EXPECT_EQ(window.windowTitle(), "Quorvane");
 }
 

@@ -10,6 +10,7 @@
 #include "testsupport/real6_literals.h"
 #include "testsupport/document_edits.h"
 #include "testsupport/scratch_directory.h"
+#include "shown_caption.h"
 #include "acquisition/acquisition_state.h"
 
 #include <QLabel>
@@ -68,7 +69,8 @@ TEST_F(RunControl, AFreshRunClaimsSetsUpAndStartsTheTimer)
     EXPECT_EQ(window.Acquisition().TimeOrigin, R6(1.0L));
     EXPECT_TRUE(window.Document().Modified());
     EXPECT_TRUE(window.Document().Untitled());
-    EXPECT_EQ(window.windowTitle(), "Quorvane");
+    // Captioned "Quorvane", with the mark of a measurement not saved.
+    EXPECT_EQ(ShownCaption(window), "Quorvane*");
     const MeasurementHeader& header = window.Document().Header();
     EXPECT_TRUE(QRegularExpression("^\\d{4}\\.\\d{2}\\.\\d{2}$")
                     .match(QString::fromStdString(header.DateText.Text())).hasMatch());

@@ -15,6 +15,8 @@
 #include "testsupport/scripted_desktop.h"
 #include "modal_script.h"
 
+#include "shown_caption.h"
+
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -155,7 +157,8 @@ TEST_F(RunJournalWindow, YesAtStartUpRestoresTheLeftMeasurementUnsaved)
     EXPECT_NEAR(double(document.TimeAxis().Max.Value()), 40.0, 1e-9);
     EXPECT_TRUE(document.Modified());
     EXPECT_TRUE(document.Untitled());
-    EXPECT_EQ(window->windowTitle(), "Quorvane");
+    // Unsaved: the caption carries the mark.
+    EXPECT_EQ(ShownCaption(*window), "Quorvane*");
     // The left journal is this copy's own now.
     EXPECT_EQ(scratch.Entries(), std::vector<std::string>{window->Journal().File().filename().string()});
     EXPECT_EQ(ReadJournalFile(window->Journal().File()).Samples.size(), 40u);

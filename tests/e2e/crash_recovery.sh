@@ -82,8 +82,9 @@ run_session() {
     [ -n "$offer" ] || { echo "no offer after the restart" >&2; kill "$pid"; exit 1; }
     sleep 0.5
     shot offer
+    # The restored measurement is not saved: the caption carries Qt's mark.
     main_shown() {
-        window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Quorvane$' 2>/dev/null | grep -vx "$offer" | head -n 1 || true)
+        window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Quorvane\*$' 2>/dev/null | grep -vx "$offer" | head -n 1 || true)
         [ -n "$window" ] && ! xdotool search --all --onlyvisible --pid "$pid" --name '^Quorvane$' 2>/dev/null | grep -qx "$offer"
     }
     until_holds main_shown press_on "$offer" Return ||
@@ -106,6 +107,9 @@ run_session() {
     [ -f "$workdir/rescued.qrv" ] || { echo "rescued.qrv was not written" >&2; kill "$pid"; exit 1; }
     sleep 0.3
     shot saved
+    # Saved, the caption names the file and the mark is gone.
+    xdotool search --all --onlyvisible --pid "$pid" --name '^Quorvane - \[rescued\.qrv\]$' 2>/dev/null | grep -qx "$window" ||
+        { echo "the caption after the save is not Quorvane - [rescued.qrv]" >&2; kill "$pid"; exit 1; }
     saved=$(( ($(stat -c %s "$workdir/rescued.qrv") - 742) / 14 ))
     echo "rescued.qrv: $saved samples"
     left=$(ls "$workdir" | grep -c '\.qrj$' || true)
