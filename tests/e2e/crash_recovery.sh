@@ -108,8 +108,14 @@ run_session() {
     sleep 0.3
     shot saved
     # Saved, the caption names the file and the mark is gone.
-    xdotool search --all --onlyvisible --pid "$pid" --name '^Quorvane - \[rescued\.qrv\]$' 2>/dev/null | grep -qx "$window" ||
-        { echo "the caption after the save is not Quorvane - [rescued.qrv]" >&2; kill "$pid"; exit 1; }
+    saved_caption() {
+        xdotool search --all --onlyvisible --pid "$pid" --name '^Quorvane - \[rescued\.qrv\]$' 2>/dev/null | grep -qx "$window"
+    }
+    for _ in $(seq 1 50); do
+        saved_caption && break
+        sleep 0.1
+    done
+    saved_caption || { echo "the caption after the save is not Quorvane - [rescued.qrv]" >&2; kill "$pid"; exit 1; }
     saved=$(( ($(stat -c %s "$workdir/rescued.qrv") - 742) / 14 ))
     echo "rescued.qrv: $saved samples"
     left=$(ls "$workdir" | grep -c '\.qrj$' || true)
