@@ -46,6 +46,9 @@ enum CommandId : int {
     // Commands beyond the original menus take ids from 1001 up, in blocks of
     // ten per feature, above every id of the original menus and status cells.
 
+    // Data beyond the window (File menu): 1011..1020.
+    CM_EXPORT_CSV = 1011,
+
     // Long runs (Options menu): 1031..1040.
     CM_FOLLOW_RUN = 1031,
     CM_STOP_WHEN_STABLE = 1032,

@@ -11,6 +11,7 @@ const std::vector<CommandRoute>& CommandTable()
         {CM_OPEN, CM_OPEN, &W::FileOpen},
         {CM_SAVE, CM_SAVE, &W::FileSave},
         {CM_SAVE_AS, CM_SAVE_AS, &W::FileSaveAs},
+        {CM_EXPORT_CSV, CM_EXPORT_CSV, &W::ExportCsv},
         {CM_PAGE_SETUP, CM_PAGE_SETUP, &W::PageSetup},
         {CM_PRINT, CM_PRINT, &W::PrintReport},
         {CM_CONFIG_WRITE, CM_CONFIG_WRITE, &W::WriteConfig},

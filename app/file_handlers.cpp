@@ -152,13 +152,20 @@ bool MainWindow::SaveDataFile()
 bool MainWindow::ExportText(const std::string& path)
 {
     const fs::path target = CurrentDirectory() / path;
-    if (!document_.RoomToExport(target.parent_path())) {
+    return WriteExport(target, document_.RoomToExport(target.parent_path()),
+                       [this](const fs::path& to) { return document_.ExportText(to); });
+}
+
+bool MainWindow::WriteExport(const fs::path& target, bool room,
+                             const std::function<SafeWriteResult(const fs::path&)>& write)
+{
+    if (!room) {
         ShowMessage(MSG_FULL_DISK);
         return false;
     }
     const std::string kept = StatusCell(ID_STATUS_STATE)->text().toStdString();
     SetCellText(ID_STATUS_STATE, "  Writting");
-    const SafeWriteResult written = document_.ExportText(target);
+    const SafeWriteResult written = write(target);
     SetCellText(ID_STATUS_STATE, kept);
     if (!written) {
         Dialogs().MessageBox(this, FileNameToQString(WriteFailureText(target.filename().string(), written.Error)),

@@ -15,6 +15,7 @@ const std::vector<MenuPopupResource>& MainMenuResource()
           {CM_OPEN, "&Open              F2"},
           {CM_SAVE, "&Save              F3"},
           {CM_SAVE_AS, "Sa&ve as..."},
+          {CM_EXPORT_CSV, "&Export CSV..."},
           {0, ""},
           {CM_PAGE_SETUP, "Page set&up"},
           {CM_PRINT, "&Print               F5"},

@@ -17,6 +17,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -116,9 +117,19 @@ public:
     bool SaveDataFile();
     // Writes the text export to `path`; false when nothing was written.
     bool ExportText(const std::string& path);
+    // An export of the document written to `target` by `write` unless there
+    // is no `room`, with the status cell and messages of the text export;
+    // false when nothing was written.
+    bool WriteExport(const std::filesystem::path& target, bool room,
+                     const std::function<SafeWriteResult(const std::filesystem::path&)>& write);
     // Makes a file dialog's chosen directory current; false, after telling
     // the operator, when it cannot be.
     bool FollowChosenDirectory(const std::optional<FileDialogChoice>& choice);
+
+    // --- the CSV export (csv_handlers.cpp) ----------------------------------
+    // Asks for a name (".csv" added when it has none) and writes the CSV
+    // export (files/csv_export.h); the document's name and flags stay.
+    void ExportCsv();  // 1011
 
     // --- files given from outside (given_file_handlers.cpp) -----------------
     // Opens the data file at `path` (a name from the command line or a file

@@ -44,7 +44,7 @@ TEST_F(CommandRouting, EveryMenuItemReachesItsHandler)
         {1032, "EditStableStop"}, {1033, "ToggleAskBeforeStop"}, {501, "InsertMethod"},
         {502, "DeleteMethod"}, {519, "SelectMethod(0)"}, {601, "CalibratePotential"},
         {602, "SelectConverterInput"}, {603, "EditGraphSettings"}, {701, "HelpIndex"},
-        {702, "ModuleInfo"}, {703, "About"},
+        {702, "ModuleInfo"}, {703, "About"}, {1011, "ExportCsv"},
     };
     RecordingMainWindow window(modules.Modules(), desktop);
     for (const Route& route : routes) {

@@ -5,6 +5,7 @@
 #include "files/data_file.h"
 #include "testsupport/fake_modules.h"
 #include "app/main_window.h"
+#include "file_chooser_steps.h"
 #include "modal_script.h"
 #include "platform/qt_desktop.h"
 #include "testsupport/scratch_directory.h"
@@ -47,17 +48,6 @@ void PickFilter(QFileDialog& dialog, int index)
         QTest::keyClick(&filters, Qt::Key_Down);
     while (filters.currentIndex() > index)
         QTest::keyClick(&filters, Qt::Key_Up);
-}
-
-void TypeNameAndConfirm(QFileDialog& dialog, const QString& name)
-{
-    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    // The operator types into the name field, which then holds the focus.
-    dialog.activateWindow();
-    edit->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
-    edit->setText(name);
-    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 class RealFileDialogs : public ::testing::Test {

@@ -17,6 +17,7 @@ inline std::string HandlerName(CommandRoute::Handler handler)
         {&W::FileOpen, "FileOpen"},
         {&W::FileSave, "FileSave"},
         {&W::FileSaveAs, "FileSaveAs"},
+        {&W::ExportCsv, "ExportCsv"},
         {&W::PageSetup, "PageSetup"},
         {&W::PrintReport, "PrintReport"},
         {&W::WriteConfig, "WriteConfig"},
