@@ -12,11 +12,16 @@ WindowSurface::~WindowSurface()
     EndPainting();
 }
 
-void WindowSurface::Drawn()
+void WindowSurface::Drawn(const QRect& area)
 {
-    if (!updateRequested_) {
+    // Nothing more while the whole area is asked for or being shown.
+    if (updateRequested_)
+        return;
+    if (area.isNull()) {
         updateRequested_ = true;
         client_.update();
+    } else {
+        client_.update(area);
     }
 }
 

@@ -27,12 +27,13 @@ public:
 class ClientArea;
 
 // The client area's picture as a surface for device contexts: drawing goes
-// into the image, and the widget is asked once to show it.
+// into the image, and the widget is asked to show the part that changed
+// (the whole area once, or the rectangles of single lines and boxes).
 class WindowSurface : public PaintSurface {
 public:
     explicit WindowSurface(ClientArea& client) : client_(client) {}
     ~WindowSurface() override;
-    void Drawn() override;
+    void Drawn(const QRect& area = QRect()) override;
     QFont DefaultFont() const override;
     // The widget is showing the picture: drawing until Shown() needs no
     // further request.

@@ -153,12 +153,27 @@ void DeviceContext::LineTo(int x, int y)
             pending_ = {from, position_};
             surface_.HoldPending(this);
         }
+        // Shown once drawn, by whatever draws the pending run.
+        if (const QRect area = LineArea(from, position_); !area.isEmpty())
+            surface_.Drawn(area);
         return;
     }
     if (QPainter* painter = Begin()) {
         DrawSegment(*painter, from, position_);
-        Drawn();
+        if (const QRect area = LineArea(from, position_); !area.isEmpty())
+            Drawn(area);
     }
+}
+
+QRect DeviceContext::LineArea(QPoint from, QPoint to) const
+{
+    // The pixels between the two points, widened by the pen's width; empty
+    // for a line entirely outside the clip.
+    const int reach = std::max(1, pen_.width);
+    const QRect area = QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                             QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))
+                           .adjusted(-reach, -reach, reach, reach);
+    return clip_ ? area.intersected(*clip_) : area;
 }
 
 bool DeviceContext::JoinsLines() const
@@ -177,10 +192,9 @@ void DeviceContext::Flush()
     std::vector<QPoint> points;
     points.swap(pending_);
     surface_.DropPending(this);
-    if (QPainter* painter = Begin()) {
+    // The parts it changes were reported as the lines were added.
+    if (QPainter* painter = Begin())
         DrawPolyline(*painter, points);
-        Drawn();
-    }
 }
 
 namespace {
@@ -270,7 +284,7 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom)
             painter->drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
         stateChanged_ = true;  // the brush on the painter is not ours now
     }
-    Drawn();
+    Drawn(QRect(left, top, right - left, bottom - top));
 }
 
 void DeviceContext::InvertRect(const GdiRect& rect)
@@ -283,7 +297,7 @@ void DeviceContext::InvertRect(const GdiRect& rect)
         painter->setCompositionMode(QPainter::RasterOp_NotDestination);
         painter->fillRect(area, Qt::black);
         painter->setCompositionMode(CompositionFor(rop_));
-        Drawn();
+        Drawn(area);
     }
 }
 
@@ -399,7 +413,7 @@ void DeviceContext::ApplyClip(QPainter& painter, const std::optional<QRect>& cli
         painter.setClipping(false);
 }
 
-void DeviceContext::Drawn()
+void DeviceContext::Drawn(const QRect& area)
 {
-    surface_.Drawn();
+    surface_.Drawn(area);
 }

@@ -88,7 +88,9 @@ private:
     void ApplyState(QPainter& painter);
     void DrawSegment(QPainter& painter, QPoint from, QPoint to);
     void ApplyClip(QPainter& painter, const std::optional<QRect>& clip);
-    void Drawn();
+    void Drawn(const QRect& area = QRect());
+    // The part of the surface a line may change, within the clip.
+    QRect LineArea(QPoint from, QPoint to) const;
     // Whether lines in the current state may be joined into one polyline
     // without changing a pixel a separate line would set.
     bool JoinsLines() const;

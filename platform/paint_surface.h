@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QRect>
 
 class DeviceContext;
 class QImage;
@@ -32,8 +33,10 @@ public:
     void HoldPending(DeviceContext* user);
     void DropPending(const DeviceContext* user);
 
-    // Called after each drawing call.
-    virtual void Drawn() {}
+    // Called for each drawing call with the part of the surface it may
+    // change, in logical pixels; a null rectangle when it may change anything.
+    // A line joined to a pending polyline reports its part when it is added.
+    virtual void Drawn(const QRect& area = QRect()) { (void)area; }
     // The font of a new context.
     virtual QFont DefaultFont() const { return QFont(); }
     // Dots per inch of the device.

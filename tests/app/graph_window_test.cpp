@@ -12,10 +12,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -218,6 +221,47 @@ TEST_F(GraphWindowTest, ARepaintDuringARunLeavesAOneSegmentGap)
     // A full repaint afterwards joins every stored sample.
     window.RepaintGraph();
     EXPECT_EQ(ColumnsIn(220, kLine).size(), std::size_t(282 - 123));
+}
+
+// The rectangles of the client area's paint events.
+class PaintRecorder : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted |= static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+
+TEST_F(GraphWindowTest, ALiveSampleIsPaintedInTheRectangleOfItsSegmentOnly)
+{
+    // A long series stored: the live segment's paint does not depend on it.
+    std::vector<SamplePoint> stored;
+    for (int i = 1; i < 4000; ++i)
+        stored.push_back({R6(i / 40.0L), R6(-0.5L)});
+    SetUpLoaded(window.Document(), stored);
+    window.RepaintGraph();
+    window.BeginRunDrawing();
+    PaintRecorder recorder;
+    window.Client().installEventFilter(&recorder);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }, 2000));
+    EXPECT_EQ(recorder.painted.boundingRect(), window.Client().rect());  // the frame: all of it
+
+    recorder.painted = QRegion();
+    window.PlotRunSample(R6(10), R6(0.25L));  // x = 123, y = 270 - 50 = 220: a move
+    window.PlotRunSample(R6(20), R6(0.5L));   // x = 176, y = 170
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }, 2000));
+    const QRect segment(QPoint(123, 170), QPoint(176, 220));
+    EXPECT_TRUE(recorder.painted.boundingRect().contains(segment));
+    EXPECT_TRUE(segment.adjusted(-2, -2, 2, 2).contains(recorder.painted.boundingRect()));
+    window.Client().removeEventFilter(&recorder);
+    window.EndRunDrawing();
+    const std::set<int> rows = RowsIn(150, kLine);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_GE(*rows.begin(), 190);
+    EXPECT_LE(*rows.rbegin(), 200);
 }
 
 TEST_F(GraphWindowTest, AfterAResizeDuringARunTheLiveSegmentsStayInTheOldPlot)

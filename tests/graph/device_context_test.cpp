@@ -425,47 +425,65 @@ TEST(DeviceContext, ALongLivedContextKeepsItsStateWhileAnotherDrawsInBetween)
     }
 }
 
-// An image that counts the drawing calls reaching it.
-class CountingSurface : public ImageSurface {
+// An image that keeps the parts its drawing calls report.
+class RecordingSurface : public ImageSurface {
 public:
     using ImageSurface::ImageSurface;
-    void Drawn() override { ++draws; }
-    int draws = 0;
+    void Drawn(const QRect& area) override { areas.push_back(area); }
+    std::vector<QRect> areas;
 };
 
-TEST(DeviceContext, APenDownRunIsDrawnAsOneCallUntilSomethingElseNeedsThePainter)
+TEST(DeviceContext, APenDownRunIsDrawnWhenSomethingElseNeedsThePainterAndReportsEachLine)
 {
     QImage image = White(200, 60);
-    CountingSurface surface(image);
+    RecordingSurface surface(image);
     DeviceContext dc(surface);
     dc.MoveTo(0, 10);
     for (int x = 2; x <= 100; x += 2)
         dc.LineTo(x, 10 + (x / 2) % 7);
-    EXPECT_EQ(surface.draws, 0);  // still pending
-    dc.MoveTo(0, 40);             // a new run: the first one is drawn
+    // Still pending, each line reported with its own small rectangle.
+    EXPECT_EQ(image.pixel(0, 10), kWhite);
+    ASSERT_EQ(surface.areas.size(), 50u);
+    EXPECT_EQ(surface.areas[0], QRect(QPoint(-1, 9), QPoint(3, 12)));
+    for (const QRect& area : surface.areas)
+        EXPECT_LE(area.width(), 5);
+    dc.MoveTo(0, 40);  // a new run: the first one is drawn
     dc.LineTo(10, 40);
-    EXPECT_EQ(surface.draws, 1);
+    EXPECT_EQ(image.pixel(0, 10), kBlack);
+    EXPECT_EQ(image.pixel(0, 40), kWhite);
     dc.LineTo(20, 45);
     dc.SelectPen(CreatePen(PS_SOLID, 1, Qt::red));  // a state change draws it
-    EXPECT_EQ(surface.draws, 2);
+    EXPECT_EQ(image.pixel(0, 40), kBlack);
     dc.MoveTo(0, 50);
     dc.LineTo(30, 50);
     dc.Rectangle(5, 48, 15, 53);  // another drawing call: the line first, then the box
-    EXPECT_EQ(surface.draws, 4);
     EXPECT_EQ(image.pixel(20, 50), kRed);
     EXPECT_EQ(image.pixel(10, 50), kWhite);  // inside the box, over the line
 
-    // Under R2_NOT and with a dashed or wide pen every line is drawn at once.
+    // A line outside the clip reports nothing.
+    const std::size_t reported = surface.areas.size();
+    dc.IntersectClipRect(0, 0, 100, 30);
+    dc.MoveTo(150, 50);
+    dc.LineTo(190, 55);
+    EXPECT_EQ(surface.areas.size(), reported);
+}
+
+TEST(DeviceContext, LinesUnderInversionOrWithDashedOrWidePensAreDrawnAtOnce)
+{
     for (const auto& [rop, pen] : {std::pair{R2_NOT, CreatePen(PS_SOLID, 1, Qt::black)},
                                    std::pair{R2_COPYPEN, CreatePen(PS_DOT, 1, Qt::black)},
                                    std::pair{R2_COPYPEN, CreatePen(PS_SOLID, 2, Qt::black)}}) {
+        QImage image = White();
+        ImageSurface surface(image);
+        DeviceContext dc(surface);
         dc.SetROP2(rop);
         dc.SelectPen(pen);
-        const int before = surface.draws;
-        dc.MoveTo(120, 5);
-        dc.LineTo(130, 5);
-        dc.LineTo(130, 15);
-        EXPECT_EQ(surface.draws, before + 2) << rop << " " << pen.style << " " << pen.width;
+        dc.MoveTo(5, 5);
+        dc.LineTo(15, 5);
+        dc.LineTo(15, 15);
+        // The first pixel of each line (a dot of a dotted one too).
+        EXPECT_EQ(image.pixel(5, 5), kBlack) << rop << " " << pen.style << " " << pen.width;
+        EXPECT_EQ(image.pixel(15, 5), kBlack) << rop << " " << pen.style << " " << pen.width;
     }
 }
 
