@@ -17,6 +17,7 @@ const std::vector<AcceleratorResource>& MainAccelerators()
         {Qt::Key_F2, CM_OPEN},
         {Qt::Key_F3, CM_SAVE},
         {Qt::Key_F5, CM_PRINT},
+        {Qt::CTRL | Qt::Key_C, CM_COPY_GRAPH},
     };
     return table;
 }

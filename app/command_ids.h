@@ -48,6 +48,11 @@ enum CommandId : int {
 
     // Data beyond the window (File menu): 1011..1020.
     CM_EXPORT_CSV = 1011,
+    // 1021..1030: the report and the graph without a printer.
+    CM_EXPORT_PDF = 1021,
+    CM_EXPORT_GRAPH_PICTURE = 1022,
+    CM_PRINT_PREVIEW = 1023,
+    CM_COPY_GRAPH = 1024,
 
     // Long runs (Options menu): 1031..1040.
     CM_FOLLOW_RUN = 1031,

@@ -43,6 +43,10 @@ const std::vector<CommandRoute>& CommandTable()
         {CM_HELP_INDEX, CM_HELP_INDEX, &W::HelpIndex},
         {CM_MODULE_INFO, CM_MODULE_INFO, &W::ModuleInfo},
         {CM_ABOUT, CM_ABOUT, &W::About},
+        {CM_EXPORT_PDF, CM_EXPORT_PDF, &W::ExportPdfReport},
+        {CM_EXPORT_GRAPH_PICTURE, CM_EXPORT_GRAPH_PICTURE, &W::ExportGraphPicture},
+        {CM_PRINT_PREVIEW, CM_PRINT_PREVIEW, &W::PreviewReport},
+        {CM_COPY_GRAPH, CM_COPY_GRAPH, &W::CopyGraph},
     };
     return table;
 }

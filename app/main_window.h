@@ -143,6 +143,13 @@ public:
     void PageSetup();    // 105
     void PrintReport();  // 106
 
+    // --- the report and the graph without a printer (export_handlers.cpp) --
+    // None changes the document, its name or the caption.
+    void ExportPdfReport();     // 1021: the report as a PDF file
+    void ExportGraphPicture();  // 1022: the graph as a PNG or SVG file
+    void PreviewReport();       // 1023: the print preview of the report
+    void CopyGraph();           // 1024: the graph to the clipboard (Ctrl+C)
+
     // --- configuration file (config_handlers.cpp) --------------------------
     // InitConfig (private, run by the constructor) reads the configuration
     // file of the start-up directory, or takes the defaults.

@@ -139,8 +139,9 @@ GraphScales DrawGraphFrame(DeviceContext& dc, const GraphFrameInputs& in)
 
     dc.SelectPen(framePen);
     dc.SelectBrush(buttonFaceBrush);
-    dc.Rectangle(kToolbarStrip.left, kToolbarStrip.top, kToolbarStrip.right,
-                 kToolbarStrip.bottom);
+    if (in.ToolbarStrip)
+        dc.Rectangle(kToolbarStrip.left, kToolbarStrip.top, kToolbarStrip.right,
+                     kToolbarStrip.bottom);
     dc.SelectBrush(backgroundBrush);
     dc.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
 

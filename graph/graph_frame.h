@@ -48,6 +48,9 @@ struct GraphFrameInputs {
     std::string PotentialMaxText;
     QColor ButtonFace;   // the desktop's colour of button faces
     QColor WindowColour; // the desktop's window colour, behind the labels
+    // The strip right of the toolbar buttons belongs to the window, not to
+    // a picture of the graph.
+    bool ToolbarStrip = true;
 };
 
 // The font of an axis's two limit labels: `base` when both texts fit `width`

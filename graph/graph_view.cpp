@@ -32,7 +32,7 @@ void GraphView::CreateCurvePen()
     curvePen_ = ::CreateCurvePen(model_.Settings().LineColor);
 }
 
-void GraphView::DrawFrame()
+GraphFrameInputs GraphView::FrameInputs() const
 {
     GraphAxisTexts texts = model_.HeaderTexts();
     GraphFrameInputs inputs;
@@ -46,6 +46,12 @@ void GraphView::DrawFrame()
     inputs.PotentialMaxText = std::move(texts.PotentialMax);
     inputs.ButtonFace = GetSysColor(COLOR_BTNFACE);
     inputs.WindowColour = GetSysColor(COLOR_WINDOW);
+    return inputs;
+}
+
+void GraphView::DrawFrame()
+{
+    const GraphFrameInputs inputs = FrameInputs();
     {
         // A context of its own over the whole client area, not limited to
         // what a paint request asked for.

@@ -13,13 +13,16 @@
 #include "platform/device_context.h"
 
 #include <QPoint>
+#include <QSize>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 class ClientArea;
+struct GraphFrameInputs;
 class GraphModel;
+class PaintSurface;
 class GraphViewListener;
 
 // The crosses of the mouse tools; -1, -1 when there is none.
@@ -77,6 +80,13 @@ public:
     void PlotRunSample(Real6 time, Real6 potential);
     const DeviceContext* RunDC() const { return runDC_.get(); }
 
+    // The graph as the window shows it, without the marks, the rubber band
+    // and the toolbar strip, on `surface` of `size` logical pixels (the
+    // client area's): erased to the window colour, the frame, then every
+    // stored sample. Nothing of the view or the window changes
+    // (graph_picture.cpp).
+    void DrawPicture(PaintSurface& surface, QSize size) const;
+
     // --- mouse tools (graph_view_tools.cpp) ----------------------------------
 
     const GraphMarks& Marks() const { return marks_; }
@@ -115,6 +125,9 @@ public:
     bool EndZoom();
 
 private:
+    // What the frame is drawn from: the plot, the axes, their texts and the
+    // settings of now.
+    GraphFrameInputs FrameInputs() const;
     // The time, potential and index texts of a chosen sample.
     void ShowSampleCells(long double time, long double potential, int index);
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,6 +30,10 @@ struct FileDialogRequest {
     int filterIndex = 1;
     QString initialDirectory;
     QString defaultExtension;  // without the dot
+    // The extension added to a name typed without one follows the filter
+    // shown (its first pattern), instead of defaultExtension.
+    bool extensionFromFilter = false;
+    QString initialFileName;  // the name the chooser offers, without a directory
     bool askBeforeOverwrite = false;
     bool fileMustExist = false;
 };
@@ -62,6 +67,10 @@ public:
     // A printer to draw on, or nothing when the operator cancelled. Besides
     // the printers the dialog offers a PDF file as target.
     virtual std::unique_ptr<QPrinter> PrintDialog(QWidget* owner) = 0;
+    // A preview of the pages `paint` draws on the printer it is given, from
+    // which the operator may print them or close it; `paint` runs for the
+    // preview and again for each printing.
+    virtual void PrintPreview(QWidget* owner, const std::function<void(QPrinter&)>& paint) = 0;
 
     // Shows a help file, e.g. "VERDANIX.HLP": its index page, or the section
     // with the anchor `section` of that page.

@@ -84,6 +84,11 @@ QPaintDevice* ImageSurface::Device()
     return image_.isNull() ? nullptr : &image_;
 }
 
+DeviceSurface::~DeviceSurface()
+{
+    EndPainting();
+}
+
 PrinterSurface::~PrinterSurface()
 {
     EndDoc();

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include <utility>
+
 class DeviceContext;
 class QImage;
 class QPrinter;
@@ -66,6 +68,25 @@ protected:
 
 private:
     QImage& image_;
+};
+
+// Any other paint device (a PDF writer, an SVG generator, an image that is
+// to look like the window), drawn with `font` as the default font.
+class DeviceSurface : public PaintSurface {
+public:
+    explicit DeviceSurface(QPaintDevice& device, QFont font = QFont())
+        : device_(device), font_(std::move(font))
+    {
+    }
+    ~DeviceSurface() override;
+    QFont DefaultFont() const override { return font_; }
+
+protected:
+    QPaintDevice* Device() override { return &device_; }
+
+private:
+    QPaintDevice& device_;
+    QFont font_;
 };
 
 // A printer: one document from StartDoc to EndDoc, pages separated by

@@ -14,7 +14,9 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -69,6 +71,14 @@ QFont ChangedByOperator(const QFont& initial, const QFont& shown, const QFont& c
     if (chosen.strikeOut() != shown.strikeOut())
         result.setStrikeOut(chosen.strikeOut());
     return result;
+}
+
+// The extension of a filter's first pattern: "png" of "PNG image (*.png)".
+QString FilterExtension(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(\*\.(\w+))"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 }  // namespace
@@ -135,6 +145,8 @@ std::optional<FileDialogChoice> QtDesktop::RunFileDialog(QWidget* owner,
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.askBeforeOverwrite);
     if (!request.defaultExtension.isEmpty())
         dialog.setDefaultSuffix(request.defaultExtension);
+    if (!request.initialFileName.isEmpty())
+        dialog.selectFile(request.initialFileName);
     // The chooser keeps its filters with each run of blanks made one
     // ("Text file data    (*.txt)" becomes "Text file data (*.txt)"), so they
     // are told apart by their place in its own list.
@@ -144,6 +156,13 @@ std::optional<FileDialogChoice> QtDesktop::RunFileDialog(QWidget* owner,
         const int index = request.filterIndex;
         if (index >= 1 && index <= filters.size())
             dialog.selectNameFilter(filters.at(index - 1));
+        if (request.extensionFromFilter) {
+            const auto followFilter = [&dialog](const QString& filter) {
+                dialog.setDefaultSuffix(FilterExtension(filter));
+            };
+            followFilter(dialog.selectedNameFilter());
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
+        }
     }
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     const qsizetype shown = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
@@ -198,15 +217,7 @@ std::unique_ptr<QPrinter> QtDesktop::PrintDialog(QWidget* owner)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     // The printer and the settings chosen last are offered again.
-    if (lastChoice_) {
-        if (lastChoice_->outputFileName.isEmpty())
-            printer->setPrinterName(lastChoice_->printerName);
-        else
-            printer->setOutputFileName(lastChoice_->outputFileName);
-        printer->setPageLayout(lastChoice_->layout);
-        printer->setColorMode(lastChoice_->colorMode);
-        printer->setCopyCount(lastChoice_->copies);
-    }
+    OfferLastChoice(*printer);
     QPrintDialog dialog(printer.get(), owner);
     // The report is one page: no page numbers, but the choice of printing
     // the curve alone. A PDF file is offered as target, so that a machine
@@ -219,6 +230,29 @@ std::unique_ptr<QPrinter> QtDesktop::PrintDialog(QWidget* owner)
     lastChoice_ = PrinterChoice{printer->printerName(), toFile ? printer->outputFileName() : QString(),
                                 printer->pageLayout(), printer->colorMode(), printer->copyCount()};
     return printer;
+}
+
+void QtDesktop::OfferLastChoice(QPrinter& printer) const
+{
+    if (!lastChoice_)
+        return;
+    if (lastChoice_->outputFileName.isEmpty())
+        printer.setPrinterName(lastChoice_->printerName);
+    else
+        printer.setOutputFileName(lastChoice_->outputFileName);
+    printer.setPageLayout(lastChoice_->layout);
+    printer.setColorMode(lastChoice_->colorMode);
+    printer.setCopyCount(lastChoice_->copies);
+}
+
+void QtDesktop::PrintPreview(QWidget* owner, const std::function<void(QPrinter&)>& paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    OfferLastChoice(printer);
+    QPrintPreviewDialog dialog(&printer, owner);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* target) { paint(*target); });
+    dialog.exec();
 }
 
 void QtDesktop::WinHelp(QWidget* owner, const QString& helpFile, const QString& section)

@@ -26,12 +26,15 @@ public:
                                       std::array<QColor, 16>& customColours) override;
     std::optional<QFont> ChooseFont(QWidget* owner, const QFont& initial) override;
     std::unique_ptr<QPrinter> PrintDialog(QWidget* owner) override;
+    void PrintPreview(QWidget* owner, const std::function<void(QPrinter&)>& paint) override;
     void WinHelp(QWidget* owner, const QString& helpFile, const QString& section = {}) override;
     int RunDialog(QDialog& dialog) override;
 
 private:
     std::optional<FileDialogChoice> RunFileDialog(QWidget* owner, FileDialogRequest& request,
                                                   bool save);
+    // The printer and settings chosen last in the print dialog, if any.
+    void OfferLastChoice(QPrinter& printer) const;
     // One help window per help file and owning window: a window owned by
     // the main window cannot be used while a modal dialog runs.
     std::map<std::pair<QString, QWidget*>, QPointer<HelpWindow>> helpWindows_;

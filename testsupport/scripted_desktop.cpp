@@ -99,6 +99,15 @@ std::unique_ptr<QPrinter> ScriptedDesktop::PrintDialog(QWidget* owner)
     return printerFactory ? printerFactory() : nullptr;
 }
 
+void ScriptedDesktop::PrintPreview(QWidget* owner, const std::function<void(QPrinter&)>& paint)
+{
+    calls.push_back(Call{CallKind::Preview, owner, {}, {}, {}, {}, {}, {}, {}});
+    if (!previewPrinterFactory)
+        return;
+    if (const std::unique_ptr<QPrinter> printer = previewPrinterFactory())
+        paint(*printer);
+}
+
 void ScriptedDesktop::WinHelp(QWidget* owner, const QString& helpFile, const QString& section)
 {
     calls.push_back(Call{CallKind::Help, owner, helpFile, {}, {}, {}, {}, {}, section});

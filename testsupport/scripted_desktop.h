@@ -12,7 +12,7 @@
 
 class ScriptedDesktop : public Desktop {
 public:
-    enum class CallKind { MessageBox, OpenFile, SaveFile, ChooseColor, ChooseFont, Print, Help, Dialog };
+    enum class CallKind { MessageBox, OpenFile, SaveFile, ChooseColor, ChooseFont, Print, Help, Dialog, Preview };
 
     struct Call {
         CallKind kind;
@@ -40,6 +40,9 @@ public:
     std::deque<DialogStep> dialogSteps;
     // Printers handed out by PrintDialog, in order; nothing when empty.
     std::function<std::unique_ptr<QPrinter>()> printerFactory;
+    // The printer a print preview draws its pages on, the preview's own
+    // when it returns one; nothing is drawn when it is empty.
+    std::function<std::unique_ptr<QPrinter>()> previewPrinterFactory;
 
     std::vector<Call> calls;
 
@@ -55,6 +58,7 @@ public:
                                       std::array<QColor, 16>& customColours) override;
     std::optional<QFont> ChooseFont(QWidget* owner, const QFont& initial) override;
     std::unique_ptr<QPrinter> PrintDialog(QWidget* owner) override;
+    void PrintPreview(QWidget* owner, const std::function<void(QPrinter&)>& paint) override;
     void WinHelp(QWidget* owner, const QString& helpFile, const QString& section = {}) override;
     int RunDialog(QDialog& dialog) override;
 

@@ -44,7 +44,8 @@ TEST_F(CommandRouting, EveryMenuItemReachesItsHandler)
         {1032, "EditStableStop"}, {1033, "ToggleAskBeforeStop"}, {501, "InsertMethod"},
         {502, "DeleteMethod"}, {519, "SelectMethod(0)"}, {601, "CalibratePotential"},
         {602, "SelectConverterInput"}, {603, "EditGraphSettings"}, {701, "HelpIndex"},
-        {702, "ModuleInfo"}, {703, "About"}, {1011, "ExportCsv"},
+        {702, "ModuleInfo"}, {703, "About"}, {1011, "ExportCsv"}, {1021, "ExportPdfReport"},
+        {1022, "ExportGraphPicture"}, {1023, "PreviewReport"},
     };
     RecordingMainWindow window(modules.Modules(), desktop);
     for (const Route& route : routes) {
@@ -101,6 +102,25 @@ TEST_F(CommandRouting, PlainKeysRunTheirCommandsWhileTheWindowOrAButtonHasFocus)
             EXPECT_EQ(window.reached, std::vector<std::string>{handler});
         }
     }
+}
+
+TEST_F(CommandRouting, CtrlCCopiesTheGraphWhileTheWindowOrAButtonHasFocus)
+{
+    EXPECT_EQ(RoutedHandler(CM_COPY_GRAPH), "CopyGraph");
+    RecordingMainWindow window(modules.Modules(), desktop);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (QWidget* target : {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.Button(203))}) {
+        target->setFocus();
+        window.reached.clear();
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(window.reached, std::vector<std::string>{"CopyGraph"});
+    }
+    // A plain C is no key of the window.
+    window.reached.clear();
+    QTest::keyClick(&window, Qt::Key_C);
+    EXPECT_TRUE(window.reached.empty());
 }
 
 TEST_F(CommandRouting, KeysWithModifiersOrTypedInADialogRunNothing)

@@ -99,7 +99,8 @@ TEST_F(MainWindowTest, MenuHoldsTheExactTextsAndIdsAtFirstStart)
                                                  "&Setup", "&Help"}));
     const std::vector<std::vector<std::string>> expected = {
         {"&New #101", "&Open              F2 #102", "&Save              F3 #103",
-         "Sa&ve as... #104", "&Export CSV... #1011", "-", "Page set&up #105", "&Print               F5 #106", "-",
+         "Sa&ve as... #104", "&Export CSV... #1011", "-", "Page set&up #105", "&Print               F5 #106",
+         "Export P&DF report... #1021", "Export &graph picture... #1022", "Print previe&w... #1023", "-",
          "&Config write #107", "-", "E&xit #108"},
         {"&Run              R #201", "&Pause          P #202", "&Stop             S #203", "-",
          "Measuring &info #204", "&Description #205"},

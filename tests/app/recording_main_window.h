@@ -45,6 +45,10 @@ inline std::string HandlerName(CommandRoute::Handler handler)
         {&W::HelpIndex, "HelpIndex"},
         {&W::ModuleInfo, "ModuleInfo"},
         {&W::About, "About"},
+        {&W::ExportPdfReport, "ExportPdfReport"},
+        {&W::ExportGraphPicture, "ExportGraphPicture"},
+        {&W::PreviewReport, "PreviewReport"},
+        {&W::CopyGraph, "CopyGraph"},
     };
     for (const auto& [candidate, name] : names)
         if (candidate == handler)
