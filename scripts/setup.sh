@@ -12,8 +12,11 @@ packages=(
   xvfb xauth xdotool
   # Serial instruments, SVG pictures of the graph, PDFs read back in the tests.
   qt6-serialport-dev qt6-svg-dev poppler-utils
-  # The installed desktop files are checked with the validators when present.
-  desktop-file-utils appstream
+  # The installed desktop files are checked with the validators when present,
+  # the data file's type with the MIME database and gio.
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin
+  # The reader written from docs/file-formats.md, CSV read back, test files.
+  python3
   # QCustomPlot is a benchmark anchor only; the program does not link it.
   libqcustomplot-dev libqcustomplot2.1-qt6
   fonts-dejavu-core fonts-liberation2
