@@ -1,6 +1,7 @@
 #include "acquisition/device_test_dialog.h"
 
 #include "acquisition/library_text.h"
+#include "devices/instrument_link.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -36,6 +38,18 @@ DeviceTestDialog::DeviceTestDialog(QWidget* parent, const ModuleSet& modules)
             label->setMinimumWidth(j == 0 ? 150 : 70);
             labels_[std::size_t(2 * k + j)] = label;
             grid->addWidget(label, k, 1 + j);
+        }
+    }
+    if (modules_.instrument) {
+        const char* lines[] = {"Instrument:", "Identification:", "State:", "Reading time:"};
+        for (int k = 0; k < 4; ++k) {
+            grid->addWidget(new QLabel(QString::fromLatin1(lines[k]), this), 4 + k, 0);
+            auto* label = new QLabel(this);
+            label->setObjectName(QString::number(109 + k));
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            instrumentLabels_[std::size_t(k)] = label;
+            grid->addWidget(label, 4 + k, 1, 1, 2);
         }
     }
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
@@ -79,5 +93,18 @@ void DeviceTestDialog::ShowModules()
     if (modules_.bexan) {
         showIdent(3, modules_.bexan->BexanIdent());
         showState(3, modules_.bexan->BexanIsReady());
+    }
+    if (InstrumentLink* link = modules_.instrument) {
+        const std::string state = link->Readiness();
+        instrumentLabels_[0]->setText(QString::fromStdString(link->Url()));
+        instrumentLabels_[1]->setText(QString::fromStdString(link->Identification()));
+        instrumentLabels_[2]->setText(QString::fromStdString(state));
+        std::string time = "not measured yet (measured from the readings after Run or Pause)";
+        if (const std::optional<double> ms = link->ReadingMilliseconds()) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.1f ms per reading", *ms);
+            time = text;
+        }
+        instrumentLabels_[3]->setText(QString::fromStdString(time));
     }
 }

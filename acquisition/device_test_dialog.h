@@ -1,7 +1,9 @@
 #pragma once
 // DEVICE_TEST_0: shows, every 400 ms, the identification of each of the four
 // modules and whether it is ready. The labels stay blank until the first
-// tick; nothing is claimed.
+// tick; nothing is claimed. On a real instrument four more lines show its
+// URL, its whole *IDN? reply, "OK" or why it is not ready, and the time one
+// reading has taken since the claim.
 
 #include <QDialog>
 #include <QTimer>
@@ -27,4 +29,6 @@ private:
     ModuleSet modules_;
     QTimer timer_;
     std::array<QLabel*, 8> labels_{};
+    // URL, identification, state, reading time (ids 109 to 112).
+    std::array<QLabel*, 4> instrumentLabels_{};
 };

@@ -2,6 +2,7 @@
 
 #include "acquisition/run_timing.h"
 #include "calibration/calibration_file.h"
+#include "devices/instrument_link.h"
 
 #include <utility>
 
@@ -33,6 +34,8 @@ void RunController::Run()
     AcquisitionState& run = state_;
     BexanModule& bexan = *modules_.bexan;
     if (run.RunState == RUN_MEASURING)
+        return;
+    if (run.RunState != RUN_IDLE && !LinkRestored())
         return;
     if (run.RunState == RUN_PAUSED) {
         listener_.ShowStatus(RunCell::State, "Measuring");
@@ -87,6 +90,7 @@ void RunController::Stop()
         CloseModules();
     state_.RunState = RUN_IDLE;
     timer_.stop();
+    linkLossShown_ = false;
     for (RunCell cell : {RunCell::State, RunCell::Time, RunCell::Potential, RunCell::Count})
         listener_.ShowStatus(cell, "");
 }
@@ -110,12 +114,23 @@ void RunController::Tick()
         return;
     ViroModule& viro = *modules_.viro;
     BexanModule& bexan = *modules_.bexan;
+    const InstrumentLink* link = modules_.instrument;
+    if (link && link->LinkLost()) {
+        LinkLost();
+        return;
+    }
 
     viro.ViroSelect(inputs_.ConverterInput(), run.ConverterRange);
+    ReportInstrumentErrors();
     // The time is taken before the averaging: a sample's time is the start
     // of its window; it counts on across the clock counter's wrap.
     run.SampleTime = Real6::Saturated(ElapsedSeconds(run.TimeOrigin, bexan.BexanMilliseconds()));
-    const AveragedReading reading = AverageReadings(viro, bexan, run.AveragingWindow);
+    const AveragedReading reading = AverageReadings(viro, bexan, run.AveragingWindow, link);
+    // Nothing of a tick whose link was lost is shown or stored.
+    if (link && link->LinkLost()) {
+        LinkLost();
+        return;
+    }
     run.CurrentPotential = Calibrated(reading.Mean(), viro.ViroCurrentRange());
 
     const AxisRange& potentialAxis = inputs_.PotentialAxis();
@@ -202,6 +217,41 @@ void RunController::ConfigureModulesForRun()
     klos.KlosRunStepB();
     bexan.BexanDelay(settle);
     klos.KlosRunStepC();
+    ReportInstrumentErrors();
+}
+
+void RunController::LinkLost()
+{
+    if (state_.RunState == RUN_MEASURING)
+        Pause();
+    if (linkLossShown_)
+        return;
+    // Shown while the pause ticks on beneath the message.
+    linkLossShown_ = true;
+    listener_.ShowInstrumentProblem(modules_.instrument->LinkProblem());
+}
+
+bool RunController::LinkRestored()
+{
+    InstrumentLink* link = modules_.instrument;
+    if (!link || !link->LinkLost())
+        return true;
+    if (!link->Reconnect().empty()) {
+        listener_.ShowInstrumentProblem(link->LinkProblem());
+        return false;
+    }
+    linkLossShown_ = false;
+    ReportInstrumentErrors();
+    return true;
+}
+
+void RunController::ReportInstrumentErrors()
+{
+    if (InstrumentLink* link = modules_.instrument) {
+        const std::string errors = link->TakeInstrumentErrors();
+        if (!errors.empty())
+            listener_.ShowInstrumentProblem(errors);
+    }
 }
 
 std::string RunController::LoadCalibration(const std::filesystem::path& directory)
@@ -219,6 +269,7 @@ RunController::CalibrationClaim RunController::BeginCalibration()
         return CalibrationClaim::Refused;
     ViroModule& viro = *modules_.viro;
     viro.ViroSelect(inputs_.ConverterInput(), viro.ViroFirstRange());
+    ReportInstrumentErrors();
     return own ? CalibrationClaim::Own : CalibrationClaim::Borrowed;
 }
 

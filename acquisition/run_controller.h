@@ -81,6 +81,15 @@ public:
     void EndCalibration(CalibrationClaim claim);
 
 private:
+    // A real instrument's lost link: a measuring run is paused as by Pause,
+    // and the operator is told once per loss.
+    void LinkLost();
+    // Before Run resumes or starts from Monitoring: a lost link is opened
+    // again; false (the operator told why) when it cannot be.
+    bool LinkRestored();
+    // Shows the instrument's errors of the configuration commands, if any.
+    void ReportInstrumentErrors();
+
     // The calibrated potential of a mean reading in converter range `range`.
     Real6 Calibrated(long double mean, std::uint8_t range) const;
 
@@ -90,6 +99,7 @@ private:
     const std::string claimName_;
     AcquisitionState state_;
     QTimer timer_;
+    bool linkLossShown_ = false;
 };
 
 // The value the converter range must cover for a potential axis: the axis's

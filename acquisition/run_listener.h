@@ -51,4 +51,7 @@ struct RunListener {
     // then ends as Stop ends it, and status cell 901 says why. A listener
     // that judges nothing never ends a run.
     virtual bool PotentialSettled() { return false; }
+    // A sentence about a real instrument for the operator: its link was lost
+    // (the run has been paused), or it reports an error of its own.
+    virtual void ShowInstrumentProblem(const std::string& text) = 0;
 };

@@ -63,7 +63,8 @@ std::int32_t AveragingWindowFor(std::int16_t damping, Real6 period)
     return static_cast<std::int32_t>(ms);
 }
 
-AveragedReading AverageReadings(ViroModule& viro, BexanModule& bexan, std::int32_t windowMs)
+AveragedReading AverageReadings(ViroModule& viro, BexanModule& bexan, std::int32_t windowMs,
+                                const InstrumentLink* link)
 {
     AveragedReading result;
     const std::int32_t start = bexan.BexanMilliseconds();
@@ -74,6 +75,8 @@ AveragedReading AverageReadings(ViroModule& viro, BexanModule& bexan, std::int32
         // The sum is kept at storage precision. A sum beyond what can be
         // stored (no converter reads that) is kept as it is.
         result.Sum = RoundToReal6(sum).value_or(sum);
+        if (link && link->LinkLost())
+            break;
     } while (ElapsedMilliseconds(start, bexan.BexanMilliseconds()) <= windowMs);
     return result;
 }

@@ -14,6 +14,7 @@
 
 #include "core/real6.h"
 #include "core/rounding.h"
+#include "devices/instrument_link.h"
 #include "devices/modules.h"
 
 // The clock's elapsed time from `start` to `now`, counting forwards across
@@ -59,4 +60,7 @@ struct AveragedReading {
 
 // Converts and sums until more than windowMs have elapsed since the start,
 // at least once. A window of 0 therefore converts until the clock moves.
-AveragedReading AverageReadings(ViroModule& viro, BexanModule& bexan, std::int32_t windowMs);
+// With a real instrument the averaging ends as soon as its link is lost
+// (the sum is then not to be used).
+AveragedReading AverageReadings(ViroModule& viro, BexanModule& bexan, std::int32_t windowMs,
+                                const InstrumentLink* link = nullptr);

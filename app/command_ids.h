@@ -46,6 +46,9 @@ enum CommandId : int {
     // Commands beyond the original menus take ids from 1001 up, in blocks of
     // ten per feature, above every id of the original menus and status cells.
 
+    // 1001-1010: the instrument.
+    CM_INSTRUMENT = 1001,
+
     // Data beyond the window (File menu): 1011..1020.
     CM_EXPORT_CSV = 1011,
     // 1021..1030: the report and the graph without a printer.

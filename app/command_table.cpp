@@ -40,6 +40,7 @@ const std::vector<CommandRoute>& CommandTable()
         {CM_CALIBRATION, CM_CALIBRATION, &W::CalibratePotential},
         {CM_VIRO_MODULE, CM_VIRO_MODULE, &W::SelectConverterInput},
         {CM_GRAPH_SETUP, CM_GRAPH_SETUP, &W::EditGraphSettings},
+        {CM_INSTRUMENT, CM_INSTRUMENT, &W::ChooseInstrument},
         {CM_HELP_INDEX, CM_HELP_INDEX, &W::HelpIndex},
         {CM_MODULE_INFO, CM_MODULE_INFO, &W::ModuleInfo},
         {CM_ABOUT, CM_ABOUT, &W::About},

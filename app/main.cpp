@@ -3,7 +3,8 @@
 #include "app/main_window.h"
 #include "app/start_options.h"
 #include "platform/qt_desktop.h"
-#include "devices/simulated_modules.h"
+#include "app/instrument_setting.h"
+#include "instrument/module_set_for_url.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -59,9 +60,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("VERDANIX"));
     QApplication::setApplicationDisplayName(QString());
 
-    SimulatedModuleSet modules;
+    // An instrument that cannot be reached is not a start-up error: Run and
+    // the module test say it is not ready.
+    const std::unique_ptr<OwnedModuleSet> modules = ModuleSetForUrl(InstrumentUrlForStart(early.instrument));
     QtDesktop desktop;
-    MainWindow window(modules.Modules(), desktop);
+    MainWindow window(modules->Modules(), desktop);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window.resize(DefaultWindowSize(screen->availableGeometry().size()));
     window.show();

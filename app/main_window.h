@@ -229,6 +229,9 @@ public:
     void SelectConverterInput();  // 602
     void ModuleInfo();            // 702
 
+    // --- the instrument of the next start (instrument_handlers.cpp) ---------
+    void ChooseInstrument();  // 1001
+
     // The claim and set-up of the run controller (run_controller.h).
     bool OpenModules();
     void CloseModules();
@@ -340,6 +343,7 @@ private:
     void ShowStatus(RunCell cell, const std::string& text) override;
     void ShowRunMessage(RunMessage message) override;
     bool PotentialSettled() override;
+    void ShowInstrumentProblem(const std::string& text) override;
     // DocumentViews: the one place where the document's edits reach the
     // selected method and the graph (main_window.cpp).
     void HeaderEdited() override;

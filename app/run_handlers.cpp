@@ -121,3 +121,9 @@ void MainWindow::ShowRunMessage(RunMessage message)
 {
     ShowMessage(int(message));
 }
+
+void MainWindow::ShowInstrumentProblem(const std::string& text)
+{
+    Dialogs().MessageBox(this, QString::fromStdString(text), kProgramTitle, MessageButtons::Ok,
+                         MessageIcon::Exclamation);
+}

@@ -1,5 +1,7 @@
 #include "app/start_options.h"
 
+#include "devices/instrument_url.h"
+
 namespace {
 
 StartOptions Refused(std::string reason)
@@ -36,6 +38,8 @@ StartOptions ParseStartOptions(const std::vector<std::string>& arguments)
             } else {
                 options.instrument = argument.substr(sizeof("--instrument=") - 1);
             }
+            if (const InstrumentUrlReading url = ReadInstrumentUrl(*options.instrument); !url.url)
+                return Refused(url.problem);
         } else if (argument.rfind("--", 0) == 0) {
             return Refused("unknown option " + argument);
         }
@@ -52,5 +56,9 @@ std::string StartUsage()
            "  FILE.qrv             open this data file after the start-up\n"
            "  --instrument URL     record from this instrument for this start only\n"
            "  --help               show this text and exit\n"
-           "  --version            show the program's version and exit\n";
+           "  --version            show the program's version and exit\n"
+           "\n"
+           "URL is sim (the simulated modules), tcp://HOST[:PORT] (a SCPI socket,\n"
+           "port 5025 when omitted), serial:DEVICE[?baud=N] (9600 8N1 when omitted)\n"
+           "or usbtmc:DEVICE (e.g. usbtmc:/dev/usbtmc0).\n";
 }

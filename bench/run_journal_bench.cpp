@@ -60,6 +60,7 @@ public:
     void RunEnding() override {}
     void ShowStatus(RunCell, const std::string&) override {}
     void ShowRunMessage(RunMessage) override {}
+    void ShowInstrumentProblem(const std::string&) override {}
 
 private:
     Document& document_;

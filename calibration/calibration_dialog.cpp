@@ -1,5 +1,6 @@
 #include "calibration/calibration_dialog.h"
 
+#include "devices/instrument_link.h"
 #include "calibration/calibration_file.h"
 #include "platform/desktop.h"
 #include "platform/dialog_controls.h"
@@ -250,6 +251,11 @@ void CalibrationDialog::Execute()
     ViroModule& viro = *modules_.viro;
     viro.ViroSelect(viro.ViroCurrentInput(), selectedRange_);
     const long double sum = MeasureCalibrationSum(viro, *modules_.bexan);
+    // A real instrument whose link is lost gave no readings to use.
+    if (modules_.instrument && modules_.instrument->LinkLost()) {
+        Refuse(QString::fromStdString(modules_.instrument->LinkProblem()));
+        return;
+    }
     Real6& zero = work_.ConverterZero[selectedRange_];
     Real6& gain = work_.ConverterGain[selectedRange_];
     const CalibrationResult result =

@@ -76,10 +76,14 @@ public:
     virtual void BexanDelay(Real6 milliseconds) = 0;      // export 4
 };
 
+class InstrumentLink;
+
 // The module set handed to the main window; it does not own the modules.
+// `instrument` is set for a real instrument (devices/instrument_link.h).
 struct ModuleSet {
     ViroModule* viro = nullptr;
     MeruModule* meru = nullptr;
     KlosModule* klos = nullptr;
     BexanModule* bexan = nullptr;
+    InstrumentLink* instrument = nullptr;
 };

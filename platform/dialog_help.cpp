@@ -29,6 +29,7 @@ constexpr DialogSection kDialogSections[] = {
     {"PAGE_SETUP", "VERDANIX.HLP", "page-setup-and-printing"},
     {"VIRO_INPUT", "VERDANIX.HLP", "viro-module"},
     {"DEVICE_TEST_0", "VERDANIX.HLP", "module-info"},
+    {"INSTRUMENT", "VERDANIX.HLP", "instrument"},
     {"ABOUT", "VERDANIX.HLP", "help-menu"},
     {"CALIBR_POTENTIAL", "KLOSCAL.HLP", ""},
 };

@@ -85,6 +85,10 @@ public:
     {
         Note("ShowRunMessage(" + std::to_string(int(message)) + ")");
     }
+    void ShowInstrumentProblem(const std::string& text) override
+    {
+        Note("ShowInstrumentProblem(" + text + ")");
+    }
 
 private:
     void Note(const std::string& what) { log.push_back(std::to_string(modules_.Calls().size()) + " " + what); }

@@ -44,8 +44,8 @@ TEST_F(CommandRouting, EveryMenuItemReachesItsHandler)
         {1032, "EditStableStop"}, {1033, "ToggleAskBeforeStop"}, {501, "InsertMethod"},
         {502, "DeleteMethod"}, {519, "SelectMethod(0)"}, {601, "CalibratePotential"},
         {602, "SelectConverterInput"}, {603, "EditGraphSettings"}, {701, "HelpIndex"},
-        {702, "ModuleInfo"}, {703, "About"}, {1011, "ExportCsv"}, {1021, "ExportPdfReport"},
-        {1022, "ExportGraphPicture"}, {1023, "PreviewReport"},
+        {702, "ModuleInfo"}, {703, "About"}, {1001, "ChooseInstrument"}, {1011, "ExportCsv"},
+        {1021, "ExportPdfReport"}, {1022, "ExportGraphPicture"}, {1023, "PreviewReport"},
     };
     RecordingMainWindow window(modules.Modules(), desktop);
     for (const Route& route : routes) {

@@ -110,7 +110,7 @@ TEST_F(MainWindowTest, MenuHoldsTheExactTextsAndIdsAtFirstStart)
          "Stop if &max time #404", "&Follow the run #1031", "Stop when sta&ble... #1032",
          "&Ask before stopping a long run #1033", "-", "&Slope analysis #405"},
         {"&Insert method #501", "&Delete method #502", "-", "&0 - Standard #519"},
-        {"&Potential calibration #601", "&VIRO module #602", "&Graph setup #603"},
+        {"&Potential calibration #601", "&VIRO module #602", "&Graph setup #603", "&Instrument... #1001"},
         {"&Help index       F1 #701", "&Module info #702", "&About... #703"},
     };
     ASSERT_EQ(popups.size(), qsizetype(expected.size()));

@@ -42,6 +42,7 @@ inline std::string HandlerName(CommandRoute::Handler handler)
         {&W::CalibratePotential, "CalibratePotential"},
         {&W::SelectConverterInput, "SelectConverterInput"},
         {&W::EditGraphSettings, "EditGraphSettings"},
+        {&W::ChooseInstrument, "ChooseInstrument"},
         {&W::HelpIndex, "HelpIndex"},
         {&W::ModuleInfo, "ModuleInfo"},
         {&W::About, "About"},

@@ -52,3 +52,21 @@ TEST(StartUsage, NamesEveryOption)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartInstrument, AMalformedUrlIsRefusedSayingWhatIsAccepted)
+{
+    for (const char* url : {"nonsense://x", "tcp://", "tcp://host:70000"}) {
+        for (const std::vector<std::string>& line :
+             {std::vector<std::string>{"--instrument", url}, std::vector<std::string>{std::string("--instrument=") + url}}) {
+            const StartOptions options = ParseStartOptions(line);
+            EXPECT_EQ(options.action, StartOptions::Action::Refuse) << url;
+            EXPECT_NE(options.refusal.find(url), std::string::npos) << options.refusal;
+            EXPECT_NE(options.refusal.find("tcp://HOST[:PORT]"), std::string::npos) << options.refusal;
+        }
+    }
+    EXPECT_NE(StartUsage().find("usbtmc:DEVICE"), std::string::npos);
+}
+
+}  // namespace
