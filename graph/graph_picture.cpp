@@ -82,7 +82,8 @@ QByteArray GraphSvg(const GraphView& view, QSize size, int dotsPerInch, const QF
     generator.setResolution(dotsPerInch);
     generator.setTitle(title);
     {
-        DeviceSurface surface(generator, font);
+        // Each pen-down run of the curve one polyline.
+        DeviceSurface surface(generator, font, DeviceSurface::Kind::Lines);
         view.DrawPicture(surface, logical);
     }
     return bytes;

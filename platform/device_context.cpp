@@ -23,11 +23,13 @@ Qt::PenStyle QtPenStyle(int style)
     }
 }
 
-QPen QtPen(const Pen& pen)
+// `cosmetic`: the width counts in pixels of the device whatever the scale;
+// otherwise in the painter's units, as on a page.
+QPen QtPen(const Pen& pen, bool cosmetic)
 {
     QPen qpen(pen.colour);
     qpen.setStyle(QtPenStyle(pen.style));
-    qpen.setCosmetic(true);
+    qpen.setCosmetic(cosmetic);
     qpen.setWidth(std::max(1, pen.width));
     // Flat caps leave out a line's last pixel, so joined segments and
     // crossing lines never cover a pixel twice by accident.
@@ -213,6 +215,10 @@ bool RunsBackwards(QPoint from, QPoint to)
 void DeviceContext::DrawPolyline(QPainter& painter, const std::vector<QPoint>& points)
 {
     const std::size_t n = points.size();
+    if (surface_.KeepsLines()) {
+        painter.drawPolyline(points.data(), int(n));
+        return;
+    }
     if (n == 2) {
         DrawSegment(painter, points[0], points[1]);
         return;
@@ -395,7 +401,12 @@ QPainter* DeviceContext::Begin()
 
 void DeviceContext::ApplyState(QPainter& painter)
 {
-    painter.setPen(QtPen(pen_));
+    // On pixels (an image, the window) widths are device pixels; on a page
+    // (a printer, its preview, a PDF or SVG drawing) they are units of the
+    // page, so that a preview or a scaled drawing shows them to scale.
+    const int device = painter.device()->devType();
+    painter.setPen(QtPen(pen_, device == QInternal::Image || device == QInternal::Pixmap ||
+                                   device == QInternal::Widget));
     painter.setBrush(brush_.hollow ? QBrush(Qt::NoBrush) : QBrush(brush_.colour));
     painter.setCompositionMode(CompositionFor(rop_));
     painter.setBackground(background_);

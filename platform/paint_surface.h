@@ -41,6 +41,9 @@ public:
     virtual void Drawn(const QRect& area = QRect()) { (void)area; }
     // The font of a new context.
     virtual QFont DefaultFont() const { return QFont(); }
+    // True for a drawing that keeps its lines as lines (an SVG): a run of
+    // lines stays one polyline there, as no end pixel needs piecing.
+    virtual bool KeepsLines() const { return false; }
     // Dots per inch of the device.
     int LogPixelsX();
     int LogPixelsY();
@@ -74,12 +77,15 @@ private:
 // to look like the window), drawn with `font` as the default font.
 class DeviceSurface : public PaintSurface {
 public:
-    explicit DeviceSurface(QPaintDevice& device, QFont font = QFont())
-        : device_(device), font_(std::move(font))
+    enum class Kind { Pixels, Lines };
+
+    explicit DeviceSurface(QPaintDevice& device, QFont font = QFont(), Kind kind = Kind::Pixels)
+        : device_(device), font_(std::move(font)), kind_(kind)
     {
     }
     ~DeviceSurface() override;
     QFont DefaultFont() const override { return font_; }
+    bool KeepsLines() const override { return kind_ == Kind::Lines; }
 
 protected:
     QPaintDevice* Device() override { return &device_; }
@@ -87,6 +93,7 @@ protected:
 private:
     QPaintDevice& device_;
     QFont font_;
+    Kind kind_;
 };
 
 // A printer: one document from StartDoc to EndDoc, pages separated by

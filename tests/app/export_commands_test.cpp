@@ -308,7 +308,7 @@ std::vector<SvgElement> SvgElements(const QByteArray& svg, QString* title = null
     return elements;
 }
 
-TEST_F(ExportCommands, TheSvgParsesAndKeepsItsLabelsAsText)
+TEST_F(ExportCommands, TheSvgParsesWithItsLabelsAsTextAndTheCurveAsOnePolyline)
 {
     Load();
     Answer(scratch / "graph.svg", 2);
@@ -324,10 +324,16 @@ TEST_F(ExportCommands, TheSvgParsesAndKeepsItsLabelsAsText)
     EXPECT_EQ(title, "Quorvane");
     for (const char* label : {"0", "100 s", "-1", "1 V"})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(label))) << label << " not in " << texts.join('|').toStdString();
-    int curveElements = 0;
+    // The curve is one pen-down run: one polyline through the 60 samples
+    // inside the time range (the first lies on the left edge), nothing
+    // else in its colour.
+    std::vector<SvgElement> curve;
     for (const SvgElement& element : elements)
-        curveElements += (element.name == "polyline" || element.name == "path") && element.stroke == "#ff0000";
-    EXPECT_GE(curveElements, 1);
+        if (element.stroke == "#ff0000" && element.name != "g")
+            curve.push_back(element);
+    ASSERT_EQ(curve.size(), 1u);
+    EXPECT_EQ(curve[0].name, "polyline");
+    EXPECT_EQ(curve[0].points.split(' ', Qt::SkipEmptyParts).size(), 60);
 }
 
 TEST_F(ExportCommands, ThePictureFilterIsRememberedAlsoWhenCancelled)

@@ -110,20 +110,55 @@ TEST_F(RealExportDialogs, ThePictureChooserAddsTheExtensionOfTheFilterPicked)
     EXPECT_TRUE(again.Finished());
 }
 
-TEST_F(RealExportDialogs, ThePrintPreviewShowsOnePageAndCloses)
+// The widths of the runs of drawn (not white) pixels along row y of the
+// page shown in `image`, from its first white pixel to its last.
+std::vector<int> LineRuns(const QImage& image, int y)
+{
+    int first = 0;
+    int last = image.width() - 1;
+    while (first < last && image.pixel(first, y) != qRgb(255, 255, 255))
+        ++first;
+    while (last > first && image.pixel(last, y) != qRgb(255, 255, 255))
+        --last;
+    std::vector<int> runs;
+    int run = 0;
+    for (int x = first; x <= last; ++x) {
+        if (qGray(image.pixel(x, y)) < 224) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+TEST_F(RealExportDialogs, ThePrintPreviewShowsOnePageWithLinesScaledAsThePage)
 {
     int pages = -1;
+    std::vector<int> runs;
     ModalScript script;
-    script.Then<QPrintPreviewDialog>([&pages](QPrintPreviewDialog& dialog) {
+    script.Then<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
         auto* preview = dialog.findChild<QPrintPreviewWidget*>();
         ASSERT_NE(preview, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([preview] { return preview->pageCount() > 0; }));
         pages = preview->pageCount();
+        dialog.resize(500, 600);
+        preview->fitInView();
+        QApplication::processEvents();
+        // A row through the text block: the frame's two sides.
+        const QImage shot = preview->grab().toImage();
+        runs = LineRuns(shot, shot.height() * 2 / 5);
         dialog.reject();
     });
     window.Dispatch(CM_PRINT_PREVIEW);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(pages, 1);
+    // The page is shown at a fraction of its 1200 dpi: its lines of 4
+    // printer dots are at most a screen pixel or two wide, not 4 pixels.
+    ASSERT_GE(runs.size(), 2u);
+    for (int width : runs)
+        EXPECT_LE(width, 2);
 }
 
 }  // namespace
