@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# A new user's first run on an instrument: the SCPI simulator serves a meter
+# on 127.0.0.1, the real program is started with --instrument and its URL on
+# a virtual X display, R starts a run, after 3 s S stops it, F3 saves it as
+# "meter". The data file must hold exactly the readings the meter served
+# (each reply takes 3 ms, longer than the default 2 ms averaging window, so
+# each sample is one reading).
+set -euo pipefail
+program=$(readlink -f "$1")
+simulator=$(readlink -f "$2")
+qrvtool=$(readlink -f "$3")
+workdir=$(mktemp -d)
+simulator_pid=""
+cleanup() {
+    [ -n "$simulator_pid" ] && kill "$simulator_pid" 2>/dev/null || true
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+wait_window() {
+    local window=""
+    for _ in $(seq 1 100); do
+        window=$(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    echo "$window"
+}
+
+# Runs the command until the check holds, giving each try 2 s (without a
+# window manager a key can reach the window before it has the focus).
+until_holds() {
+    local check=$1
+    shift
+    for _ in 1 2 3 4 5; do
+        "$@"
+        for _ in $(seq 1 20); do
+            eval "$check" && return 0
+            sleep 0.1
+        done
+    done
+    return 1
+}
+
+focus() {
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true
+    sleep 0.2
+}
+
+press_on() {
+    focus "$1"
+    shift
+    xdotool key --clearmodifiers "$@"
+}
+
+run_session() {
+    cd "$workdir"
+    "$simulator" --port-file url.txt --log served.txt --delay-ms 3 >/dev/null &
+    simulator_pid=$!
+    for _ in $(seq 1 50); do
+        [ -s url.txt ] && break
+        sleep 0.1
+    done
+    url=$(cat url.txt)
+    echo "simulator at $url"
+
+    "$program" --instrument "$url" &
+    pid=$!
+    window=$(wait_window '^Quorvane$')
+    [ -n "$window" ] || { echo "no window captioned Quorvane appeared" >&2; kill "$pid"; exit 1; }
+    # The run journal appears with the run.
+    journal="$workdir/quorvane-$pid.qrj"
+    until_holds '[ -f "$journal" ]' press_on "$window" r ||
+        { echo "R started no run" >&2; kill "$pid"; exit 1; }
+    sleep 3
+    # Stop gives the meter's claim up: its claim file goes.
+    claim="${TMPDIR:-/tmp}/quorvane-modules/viro-$(echo "$url" | sed 's/[^A-Za-z0-9]/_/g').claim"
+    [ -f "$claim" ] || { echo "no claim file $claim during the run" >&2; kill "$pid"; exit 1; }
+    until_holds '[ ! -f "$claim" ]' press_on "$window" s ||
+        { echo "S did not stop the run" >&2; kill "$pid"; exit 1; }
+    chooser() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true; }
+    until_holds '[ -n "$(chooser)" ]' press_on "$window" F3 ||
+        { echo "F3 opened no save chooser" >&2; kill "$pid"; exit 1; }
+    dialog=$(chooser)
+    focus "$dialog"
+    xdotool type --delay 50 meter
+    xdotool key --clearmodifiers Return
+    for _ in $(seq 1 50); do
+        [ -f "$workdir/meter.qrv" ] && break
+        sleep 0.1
+    done
+    [ -f "$workdir/meter.qrv" ] || { echo "meter.qrv was not written" >&2; kill "$pid"; exit 1; }
+    sleep 0.3
+    # Exit through the menu; the instrument's link must not hold the end.
+    until_holds '! kill -0 "$pid" 2>/dev/null' press_on "$window" alt+f x ||
+        { echo "the program did not end through File, Exit" >&2; kill "$pid"; exit 1; }
+    wait "$pid" || true
+    kill "$simulator_pid"
+    wait "$simulator_pid" || true
+    simulator_pid=""
+
+    "$qrvtool" csv meter.qrv >/dev/null
+    python3 - meter.csv served.txt <<'PY'
+import csv, sys
+rows = [line for line in open(sys.argv[1]) if not line.startswith("#")]
+table = list(csv.DictReader(rows))
+stored = [float(row["potential_V"]) for row in table]
+served = [float(line) for line in open(sys.argv[2]) if line.strip()]
+print(f"meter.qrv: {len(stored)} samples; the simulator served {len(served)} readings")
+if not stored:
+    sys.exit("no samples stored")
+if len(stored) != len(served):
+    sys.exit("the samples are not one per served reading")
+for i, (a, b) in enumerate(zip(stored, served)):
+    if abs(a - b) > 1e-9 * max(1.0, abs(b)):
+        sys.exit(f"sample {i}: stored {a}, served {b}")
+print("every sample is the reading the meter served")
+PY
+}
+
+if [ "${QUORVANE_E2E_INNER:-}" = 1 ]; then
+    run_session
+    exit 0
+fi
+export QUORVANE_E2E_INNER=1
+exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$simulator" "$qrvtool"
