@@ -77,6 +77,10 @@ InstrumentUrlReading ReadTcp(std::string_view text)
         if (close == std::string_view::npos || close == 1)
             return Refused(text, "has a malformed [address]");
         host = rest.substr(1, close - 1);
+        // An IPv6 address: hex digits, colons and the dots of an embedded IPv4 address.
+        if (host.find(':') == std::string_view::npos ||
+            host.find_first_not_of("0123456789abcdefABCDEF:.") != std::string_view::npos)
+            return Refused(text, "has a malformed [address]");
         const std::string_view after = rest.substr(close + 1);
         if (!after.empty()) {
             if (after.front() != ':')
@@ -93,7 +97,7 @@ InstrumentUrlReading ReadTcp(std::string_view text)
             if (port.empty())
                 return Refused(text, "has an empty port");
         }
-        if (host.find_first_of(":/?#@") != std::string_view::npos)
+        if (host.find_first_of(":/?#@[]") != std::string_view::npos)
             return Refused(text, "has a malformed host");
     }
     if (host.empty())

@@ -126,5 +126,14 @@ int main(int argc, char** argv)
     Write(root / "journal" / "run.qrvj", journal);
     journal.resize(journal.size() - 7);
     Write(root / "journal" / "torn.qrvj", journal);
+
+    // Instrument URLs, SCPI replies and identifications.
+    const char* scpi[] = {"sim", "tcp://lab-dmm:5025", "tcp://[::1]:6000", "serial:/dev/ttyUSB0?baud=115200",
+                          "usbtmc:/dev/usbtmc0", "+1.234567E-01", "-0.125", "-113,\"Undefined header\"",
+                          "QUORVANE,SCPI-DMM,0001,1.0"};
+    n = 0;
+    for (const char* text : scpi)
+        Write(root / "scpi" / ("text" + std::to_string(n++)),
+              std::vector<std::uint8_t>(text, text + std::strlen(text)));
     return 0;
 }

@@ -15,7 +15,7 @@ cmake --build build-fuzz -j"$(nproc)" >/dev/null
 
 mkdir -p build-fuzz/findings
 summary=()
-for name in data_file config calibration number real6 journal; do
+for name in data_file config calibration number real6 journal scpi; do
   corpus="build-fuzz/corpus/$name"
   mkdir -p "$corpus"
   log="build-fuzz/findings/$name.log"

@@ -64,7 +64,7 @@ TEST_P(RefusedUrl, IsRefusedSayingWhatIsAccepted)
 INSTANTIATE_TEST_SUITE_P(Urls, RefusedUrl,
                          ::testing::Values("nonsense://x", "tcp://", "tcp://host:70000", "tcp://host:0",
                                            "tcp://host:", "tcp://host:50x", "tcp://a b", "tcp://[::1",
-                                           "tcp://user@host", "serial:", "serial:/dev/ttyS0?baud=0",
+                                           "tcp://user@host", "tcp://[?^1]:600", "tcp://[lab]", "serial:", "serial:/dev/ttyS0?baud=0",
                                            "serial:/dev/ttyS0?parity=odd", "usbtmc:", "", "simulated",
                                            " sim"));
 
