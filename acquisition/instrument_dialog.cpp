@@ -55,8 +55,9 @@ void InstrumentDialog::TakeEntry()
     const std::string text = edit_->text().trimmed().toStdString();
     const InstrumentUrlReading reading = ReadInstrumentUrl(text);
     if (!reading.url) {
-        desktop_.MessageBox(this, QStringLiteral("Invalid instrument URL: the ") +
-                                      QString::fromStdString(reading.problem) + QStringLiteral("."),
+        QString problem = QString::fromStdString(reading.problem);
+        problem[0] = problem[0].toUpper();
+        desktop_.MessageBox(this, QStringLiteral("Invalid instrument URL.\n\n") + problem + QStringLiteral("."),
                             windowTitle(), MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }

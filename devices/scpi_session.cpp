@@ -114,8 +114,9 @@ void ScpiSession::ConfigureRange(std::uint8_t range)
 std::optional<double> ScpiSession::Read()
 {
     if (!Usable()) {
+        // Open since the claim, so the far end has gone.
         if (!lost_)
-            Lose("is not connected");
+            Lose("closed the connection");
         return std::nullopt;
     }
     const auto start = Now();
