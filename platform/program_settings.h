@@ -8,6 +8,6 @@
 #include <memory>
 
 // The store is an INI file under the user's configuration directory
-// ("Quorvane/quorvane.conf"). Tests point the user scope elsewhere with
+// ("Quorvane/quorvane.ini"). Tests point the user scope elsewhere with
 // QSettings::setPath before the first call.
 std::unique_ptr<QSettings> OpenProgramSettings();
