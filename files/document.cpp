@@ -223,5 +223,7 @@ bool Document::RoomToExportCsv(const std::filesystem::path& directory) const
 
 SafeWriteResult Document::ExportCsv(const std::filesystem::path& path) const
 {
-    return WriteText(path, ExportCsvContent(header_, series_, fileName_));
+    // An untitled document may still hold the name of the file it came from
+    // before New or a fresh run: only a titled one is that file's content.
+    return WriteText(path, ExportCsvContent(header_, series_, untitled_ ? std::string() : fileName_));
 }

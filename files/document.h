@@ -140,7 +140,8 @@ public:
     bool RoomToExport(const std::filesystem::path& directory) const;
     // Writes the text export of the document to `path`.
     SafeWriteResult ExportText(const std::filesystem::path& path) const;
-    // The CSV export (files/csv_export.h), naming the document's file.
+    // The CSV export (files/csv_export.h), naming the document's file when
+    // it has one (not when untitled).
     bool RoomToExportCsv(const std::filesystem::path& directory) const;
     SafeWriteResult ExportCsv(const std::filesystem::path& path) const;
 

@@ -90,6 +90,13 @@ TEST_F(CsvCommand, ALoadedFileIsNamedInTheExportAndKeepsItsName)
     EXPECT_EQ(text.substr(text.find("time_s")), "time_s,potential_V\n2,0.25\n");
     EXPECT_EQ(window.Document().FileName(), "run1.qrv");
     EXPECT_FALSE(window.Document().Untitled());
+
+    // After New the measurement is no longer that file's.
+    window.Dispatch(CM_NEW);
+    Choose(scratch / "after-new.csv");
+    window.Dispatch(CM_EXPORT_CSV);
+    const std::vector<std::uint8_t> fresh = scratch.Read("after-new.csv");
+    EXPECT_EQ(std::string(fresh.begin(), fresh.end()).substr(0, 9), "# file: \n");
 }
 
 TEST_F(CsvCommand, CancelWritesNothingAndAFailedWriteSaysWhy)
