@@ -24,7 +24,8 @@ PY
     "$program" -style fusion run1.qrv &
     pid=$!
     window=""
-    for _ in $(seq 1 100); do
+    # A loaded machine may take a while to show the window.
+    for _ in $(seq 1 300); do
         window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Quorvane - \[run1\.qrv\]$' 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && break
         sleep 0.1
