@@ -89,6 +89,7 @@ CalibrationDialog::CalibrationDialog(QWidget* parent, Desktop& desktop, const Mo
 
     SetUpModules();
     ShowEntries();
+    ShowOperatorStep();
 
     // Connected only now: filling the list is no choice of the operator.
     connect(rangeList_, &QComboBox::activated, this, &CalibrationDialog::RangeListNotified);
@@ -142,6 +143,11 @@ void CalibrationDialog::BuildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
     layout->addLayout(grid);
+    if (modules_.instrument) {
+        operatorStep_ = MakeLabel(*this, QString(), 112);
+        operatorStep_->setWordWrap(true);
+        layout->addWidget(operatorStep_);
+    }
     layout->addLayout(actions);
     QPushButton* ok = AddOkCancelRow(*this, *layout);
     // Enter runs the measurement, not OK.
@@ -187,6 +193,17 @@ void CalibrationDialog::ModeChosen(bool zeroMode)
     SetModeOutputs();
 }
 
+void CalibrationDialog::ShowOperatorStep()
+{
+    if (!operatorStep_)
+        return;
+    operatorStep_->setText(zeroMode_ ? QStringLiteral("Short the instrument's input, then press Execute.")
+                                     : QStringLiteral("Connect a reference of about %1 mV to the input, "
+                                                      "type its potential in Real potential, then "
+                                                      "press Execute.")
+                                           .arg(potentialEdit_->text()));
+}
+
 void CalibrationDialog::SetModeOutputs()
 {
     ViroModule& viro = *modules_.viro;
@@ -202,6 +219,7 @@ void CalibrationDialog::SetModeOutputs()
     }
     klos.KlosCalApplyStep();
     potentialEdit_->setText(QString::fromStdString(output.ProposedPotential));
+    ShowOperatorStep();
     meru.MeruSetRange(Stored(2.0L));
     const std::uint8_t outputRange = meru.MeruCurrentRange();
     meru.MeruSetOutput(OutputValueFor(output.Target, work_, outputRange));

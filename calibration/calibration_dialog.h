@@ -5,7 +5,9 @@
 // it and computes a new zero (Zero mode) or gain (Range mode) for the range
 // chosen in the list. Zero and gain may also be typed. Everything works on a
 // copy of the calibration in use, which OK makes the one in use and offers
-// to save; Cancel leaves the calibration in use alone.
+// to save; Cancel leaves the calibration in use alone. On a real instrument,
+// which has no output module, a line (label 112) asks the operator for the
+// connection: the input shorted in Zero mode, a known reference in Range mode.
 
 #include <QDialog>
 
@@ -40,6 +42,8 @@ private:
     void RangeListNotified();
     void ModeChosen(bool zeroMode);
     void SetModeOutputs();
+    // The connection the operator makes on a real instrument.
+    void ShowOperatorStep();
 
     void TakeEdits();
     void ShowEntries();
@@ -66,4 +70,5 @@ private:
     QLineEdit* potentialEdit_ = nullptr;
     QLabel* resistor_ = nullptr;
     QComboBox* rangeList_ = nullptr;
+    QLabel* operatorStep_ = nullptr;  // only on a real instrument
 };

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -270,6 +271,43 @@ TEST_F(InstrumentCalibration, ALostLinkDuringExecuteChangesNothingAndSaysWhy)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Potential calibration");
     EXPECT_TRUE(boxes[0].text.contains("\"OVLD\"")) << boxes[0].text.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InstrumentCalibration, TheDialogAsksTheOperatorForTheConnectionOfEachMode)
+{
+    MainWindow window(set->Modules(), desktop);
+    QStringList steps;
+    desktop.dialogSteps.push_back([&steps](QDialog& dialog) {
+        auto* step = dialog.findChild<QLabel*>("112");
+        ASSERT_NE(step, nullptr);
+        steps << step->text();
+        dialog.findChild<QRadioButton*>("102")->click();  // Range, 100 mV: 80 mV
+        steps << step->text() << dialog.findChild<QLineEdit*>("103")->text();
+        dialog.findChild<QPushButton*>("2")->click();
+    });
+    window.Dispatch(CM_CALIBRATION);
+    ASSERT_EQ(steps.size(), 3);
+    EXPECT_TRUE(steps[0].contains("Short the instrument's input")) << steps[0].toStdString();
+    EXPECT_TRUE(steps[1].contains("reference of about 80 mV")) << steps[1].toStdString();
+    EXPECT_EQ(steps[2], "80");
+}
+
+TEST(SimulatedCalibration, TheDialogHasNoOperatorLineWithTheModules)
+{
+    FakeModules modules;
+    ScriptedDesktop desktop;
+    MainWindow window(modules.Modules(), desktop);
+    bool hasLine = true;
+    desktop.dialogSteps.push_back([&hasLine](QDialog& dialog) {
+        hasLine = dialog.findChild<QLabel*>("112") != nullptr;
+        dialog.reject();
+    });
+    window.Dispatch(CM_CALIBRATION);
+    EXPECT_FALSE(hasLine);
 }
 
 }  // namespace
