@@ -35,9 +35,9 @@ const QStringList kPictureFilters = {QStringLiteral("PNG image (*.png)"),
                                      QStringLiteral("SVG image (*.svg)"),
                                      QStringLiteral("PNG image at twice the size (*.png)")};
 
-const QString kReportDirectoryKey = QStringLiteral("Export/ReportDirectory");
-const QString kPictureDirectoryKey = QStringLiteral("Export/PictureDirectory");
-const QString kPictureFilterKey = QStringLiteral("Export/PictureFilter");
+const QString kReportDirectoryKey = QStringLiteral("PdfReport/Directory");
+const QString kPictureDirectoryKey = QStringLiteral("GraphPicture/Directory");
+const QString kPictureFilterKey = QStringLiteral("GraphPicture/Filter");
 
 const QString kCreator = QStringLiteral("Quorvane " QUORVANE_VERSION);
 

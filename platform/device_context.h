@@ -4,7 +4,9 @@
 // text colour, font and a current position. It draws on a PaintSurface (the
 // window, an image, a printer) in logical pixels, without antialiasing, with
 // pens one device pixel wide, so inverting the same figure twice restores
-// every pixel.
+// every pixel. On a page (a printer, its preview, a PDF or SVG drawing) a
+// pen's width counts in the page's units instead, so that a preview or a
+// scaled drawing shows it to scale.
 //
 // A context may live long (a run keeps one from start to stop) while others
 // draw on the same surface; it holds no painter, only its state.

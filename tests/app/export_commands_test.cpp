@@ -5,6 +5,7 @@
 
 #include "app/command_ids.h"
 #include "app/main_window.h"
+#include "export_choices.h"
 #include "files/configuration.h"
 #include "graph/graph_view.h"
 #include "platform/program_settings.h"
@@ -39,7 +40,7 @@ class ExportCommands : public ::testing::Test {
 protected:
     ExportCommands()
     {
-        OpenProgramSettings()->remove(QStringLiteral("Export"));
+        ForgetExportChoices();
         window.resize(900, 700);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -47,7 +48,7 @@ protected:
         window.Configuration().Settings().GraphSettings.LineColor = Colour::Rgb(255, 0, 0);
         window.CreateCurvePen();
     }
-    ~ExportCommands() override { OpenProgramSettings()->remove(QStringLiteral("Export")); }
+    ~ExportCommands() override { ForgetExportChoices(); }
 
     // A loaded measurement with a description, the graph drawn anew.
     void Load(const std::string& name = "abc.qrv")
@@ -346,7 +347,7 @@ TEST_F(ExportCommands, ThePictureFilterIsRememberedAlsoWhenCancelled)
     const auto choosers = desktop.CallsOf(CallKind::SaveFile);
     ASSERT_EQ(choosers.size(), 2u);
     EXPECT_EQ(choosers[1].fileRequest.filterIndex, 2);
-    EXPECT_EQ(OpenProgramSettings()->value("Export/PictureFilter").toInt(), 2);
+    EXPECT_EQ(OpenProgramSettings()->value("GraphPicture/Filter").toInt(), 2);
     EXPECT_TRUE(scratch.Entries().empty());
 }
 

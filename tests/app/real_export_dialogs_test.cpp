@@ -5,6 +5,7 @@
 #include "app/command_ids.h"
 #include "app/main_window.h"
 #include "files/configuration.h"
+#include "export_choices.h"
 #include "modal_script.h"
 #include "platform/program_settings.h"
 #include "platform/qt_desktop.h"
@@ -46,14 +47,14 @@ class RealExportDialogs : public ::testing::Test {
 protected:
     RealExportDialogs()
     {
-        OpenProgramSettings()->remove(QStringLiteral("Export"));
+        ForgetExportChoices();
         window.resize(800, 600);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         SetUpMeasured(window.Document(), {{R6(5), R6(0.1L)}, {R6(30), R6(-0.3L)}, {R6(60), R6(0.5L)}});
         SetUpHeader(window.Document(), [](MeasurementHeader& header) { header.NameText.SetText("Real run"); });
     }
-    ~RealExportDialogs() override { OpenProgramSettings()->remove(QStringLiteral("Export")); }
+    ~RealExportDialogs() override { ForgetExportChoices(); }
 
     ScratchDirectory scratch;
     FakeModules modules;
