@@ -47,6 +47,7 @@ public:
     // Answers.
     bool confirm = true;
     std::size_t samplesHeld = 0;  // before the next sample is stored
+    bool settled = false;         // the answer after each sample (not logged)
 
     Log log;
 
@@ -77,6 +78,7 @@ public:
         Note("DrawSample(" + Number(time.Value()) + "," + Number(potential.Value()) + ")");
     }
     void RunEnding() override { Note("RunEnding"); }
+    bool PotentialSettled() override { return settled; }
     void ShowStatus(RunCell cell, const std::string& text) override
     {
         Note("ShowStatus(" + std::to_string(int(cell)) + "," + text + ")");
@@ -339,6 +341,32 @@ TEST_F(RunControllerTest, TheRunEndsAtItsSampleLimitOrAtTheEndOfTheTimeAxis)
         EXPECT_EQ(modules.CountCalls("KlosReset"), c.ends ? 1u : 0u);
         EXPECT_EQ(run.log.size(), c.ends ? 5u + kStopLog.size() : 5u);
     }
+}
+
+TEST_F(RunControllerTest, ASettledPotentialEndsTheRunAsStopDoesAndSaysWhy)
+{
+    controller.Run();
+    run.settled = true;
+    Forget();
+    TickAt(1010);
+    // The sample is stored and drawn; then Stop, then cell 901 says why.
+    ASSERT_EQ(run.log.size(), 5u + kStopLog.size() + 1);
+    EXPECT_EQ(What(run.log[4]).substr(0, 10), "DrawSample");
+    EXPECT_EQ(What(run.log.back()), "ShowStatus(901,   Stable)");
+    EXPECT_EQ(State(), RUN_IDLE);
+    EXPECT_EQ(modules.CountCalls("KlosReset"), 1u);
+    EXPECT_FALSE(controller.Timer().isActive());
+
+    // At its limits the run ends by them alone, once, without the word.
+    controller.Stop();
+    modules.SetClock(1000);
+    controller.Run();
+    run.samplesHeld = 15999;
+    Forget();
+    TickAt(1010);
+    EXPECT_EQ(run.log.size(), 5u + kStopLog.size());
+    EXPECT_EQ(modules.CountCalls("KlosReset"), 1u);
+    EXPECT_EQ(What(run.log.back()), "ShowStatus(904,)");
 }
 
 TEST_F(RunControllerTest, TheDampingWindowAppliesAtOnceInEveryState)
