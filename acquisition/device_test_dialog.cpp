@@ -78,9 +78,14 @@ void DeviceTestDialog::ShowModules()
     auto showState = [this](int k, bool ready) {
         labels_[std::size_t(2 * k + 1)]->setText(StateText(ready));
     };
+    // A real instrument answers for the converter through its link, which
+    // keeps the reason of a failed attempt instead of trying every 400 ms.
+    std::string instrumentState;
+    if (modules_.instrument)
+        instrumentState = modules_.instrument->Readiness();
     if (modules_.viro) {
         showIdent(0, modules_.viro->ViroIdent());
-        showState(0, modules_.viro->ViroIsReady());
+        showState(0, modules_.instrument ? instrumentState == "OK" : modules_.viro->ViroIsReady());
     }
     if (modules_.meru) {
         showIdent(1, modules_.meru->MeruIdent());
@@ -95,7 +100,7 @@ void DeviceTestDialog::ShowModules()
         showState(3, modules_.bexan->BexanIsReady());
     }
     if (InstrumentLink* link = modules_.instrument) {
-        const std::string state = link->Readiness();
+        const std::string& state = instrumentState;
         instrumentLabels_[0]->setText(QString::fromStdString(link->Url()));
         instrumentLabels_[1]->setText(QString::fromStdString(link->Identification()));
         instrumentLabels_[2]->setText(QString::fromStdString(state));

@@ -15,7 +15,9 @@ public:
     virtual std::string Url() const = 0;
     // The instrument's *IDN? reply, "" before it has answered.
     virtual std::string Identification() const = 0;
-    // "OK", or why the instrument is not ready.
+    // "OK", or why the instrument is not ready, for the module test: after a
+    // failed attempt to reach it the reason is kept for a while instead of
+    // trying again at every refresh. (ViroIsReady always tries.)
     virtual std::string Readiness() = 0;
     // The mean time of one reading (READ?) since the claim, in milliseconds.
     virtual std::optional<double> ReadingMilliseconds() const = 0;

@@ -36,6 +36,10 @@ bool ScpiModuleSet::ViroIsReady()
     // time); the claim check that follows refuses it.
     if (HeldElsewhere())
         return true;
+    // A link lost under a claim is opened again by Run (Reconnect) only,
+    // never behind the run's back by the module test.
+    if (claimed_ && session_.Lost())
+        return false;
     return session_.EnsureOpen().empty();
 }
 
@@ -119,7 +123,7 @@ std::string ScpiModuleSet::Readiness()
 {
     if (HeldElsewhere())
         return "used by another program";
-    const std::string problem = session_.Lost() ? session_.LostReason() : session_.EnsureOpen();
+    const std::string problem = session_.Lost() ? session_.LostReason() : session_.EnsureOpen(true);
     return problem.empty() ? "OK" : problem;
 }
 

@@ -9,7 +9,7 @@ namespace {
 // Error replies read after one command at most: a queue that never reports
 // "no error" is not a queue this program understands.
 constexpr int kMaxErrorsPerCommand = 10;
-constexpr auto kRetryAfterFailure = std::chrono::seconds(2);
+constexpr auto kRetryAfterFailure = std::chrono::seconds(10);
 
 }  // namespace
 
@@ -24,11 +24,11 @@ std::chrono::steady_clock::time_point ScpiSession::Now() const
     return clock_ ? clock_() : std::chrono::steady_clock::now();
 }
 
-std::string ScpiSession::EnsureOpen()
+std::string ScpiSession::EnsureOpen(bool patient)
 {
     if (channel_->IsOpen() && !lost_)
         return "";
-    if (lastFailedOpen_ && Now() - *lastFailedOpen_ < kRetryAfterFailure)
+    if (patient && lastFailedOpen_ && Now() - *lastFailedOpen_ < kRetryAfterFailure)
         return notReady_;
     channel_->Close();
     lost_ = false;

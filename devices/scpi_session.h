@@ -28,9 +28,10 @@ public:
     const MultimeterProfile& Profile() const { return *profile_; }
 
     // Opens the link when it is closed and asks *IDN?; "" when up, else why
-    // not. After a failed attempt, further attempts within 2 s answer the
-    // same reason without trying (the module test asks every 400 ms).
-    std::string EnsureOpen();
+    // not. `patient`: after a failed attempt, further ones within 10 s answer
+    // the same reason without trying (the module test asks every 400 ms, and
+    // a host that does not answer holds each attempt for 2 s).
+    std::string EnsureOpen(bool patient = false);
     // Why the instrument is not ready as of the last attempt; "" when it is.
     const std::string& NotReadyReason() const { return notReady_; }
 

@@ -311,3 +311,31 @@ TEST(SimulatedCalibration, TheDialogHasNoOperatorLineWithTheModules)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UnreachableInstrument, ModuleInfoSaysWhyItIsNotReady)
+{
+    std::string url;
+    {
+        ScpiSimulator gone;
+        url = gone.Url();
+    }
+    const auto set = ModuleSetForUrl(url);
+    ScriptedDesktop desktop;
+    MainWindow window(set->Modules(), desktop);
+    QStringList texts;
+    desktop.dialogSteps.push_back([&texts](QDialog& dialog) {
+        QTest::qWait(500);
+        for (int id : {102, 109, 111})
+            texts << dialog.findChild<QLabel*>(QString::number(id))->text();
+        dialog.accept();
+    });
+    window.Dispatch(CM_MODULE_INFO);
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts[0], "not ready");
+    EXPECT_EQ(texts[1], QString::fromStdString(url));
+    EXPECT_TRUE(texts[2].startsWith("cannot be reached")) << texts[2].toStdString();
+}
+
+}  // namespace

@@ -210,9 +210,11 @@ TEST_P(LostLink, IsReportedOnceWithItsReasonAndSendsNothingMoreUntilReconnect)
     const std::size_t before = model.commands.size();
     modules.viro->ViroConvert();
     modules.viro->ViroSelect(2, 2);
+    channel->Mend();
+    EXPECT_FALSE(modules.viro->ViroIsReady());  // the module test does not reconnect
+    EXPECT_TRUE(modules.instrument->LinkLost());
     EXPECT_EQ(model.commands.size(), before);
 
-    channel->Mend();
     EXPECT_EQ(modules.instrument->Reconnect(), "");
     EXPECT_FALSE(modules.instrument->LinkLost());
     modules.viro->ViroSelect(2, 1);
@@ -235,12 +237,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScpiModules, AnUnreachableInstrumentIsNotReadyAndIsNotAskedAgainAtOnce)
 {
     channel->openProblem = "cannot be reached: Connection refused";
-    EXPECT_FALSE(modules.viro->ViroIsReady());
+    EXPECT_EQ(modules.instrument->Readiness(), "cannot be reached: Connection refused");
     EXPECT_EQ(modules.instrument->Readiness(), "cannot be reached: Connection refused");
     EXPECT_EQ(channel->opens, 1);  // the module test asks every 400 ms
-    // Reconnect (at Run) tries at once.
-    EXPECT_EQ(modules.instrument->Reconnect(), "cannot be reached: Connection refused");
+    // The claim (ViroIsReady at Run) and Reconnect try at once.
+    EXPECT_FALSE(modules.viro->ViroIsReady());
     EXPECT_EQ(channel->opens, 2);
+    EXPECT_EQ(modules.instrument->Reconnect(), "cannot be reached: Connection refused");
+    EXPECT_EQ(channel->opens, 3);
 }
 
 TEST_F(ScpiModules, TheMeterOffersNoElectrodeChoiceAndHasNoOutputToDrive)

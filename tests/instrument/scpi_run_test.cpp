@@ -284,3 +284,21 @@ TEST_F(SerialRun, TheUsbTmcDeviceCarriesTheSameConversation)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StoredUrl, AUrlThatIsNotUnderstoodIsAnInstrumentThatIsNeverReady)
+{
+    // Only a settings file edited by hand holds one; the simulated modules
+    // must not stand in for the instrument the operator meant.
+    const auto set = ModuleSetForUrl("tcp//lab");
+    const ModuleSet modules = set->Modules();
+    ASSERT_NE(modules.instrument, nullptr);
+    EXPECT_FALSE(modules.viro->ViroIsReady());
+    const std::string reason = modules.instrument->Readiness();
+    EXPECT_NE(reason.find("tcp//lab"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("tcp://HOST[:PORT]"), std::string::npos) << reason;
+    EXPECT_EQ(ModuleSetForUrl("sim")->Modules().instrument, nullptr);
+}
+
+}  // namespace
