@@ -44,8 +44,8 @@ public:
     // A copy reserves its full capacity too; a moved series keeps its block.
     SampleSeries(const SampleSeries& other);
     SampleSeries& operator=(const SampleSeries& other);
-    SampleSeries(SampleSeries&&) noexcept = default;
-    SampleSeries& operator=(SampleSeries&&) noexcept = default;
+    SampleSeries(SampleSeries&& other) noexcept;
+    SampleSeries& operator=(SampleSeries&& other) noexcept;
 
     std::size_t Count() const { return points_.size(); }
     std::size_t Capacity() const { return capacity_; }
@@ -54,7 +54,18 @@ public:
 
     // The point at index i (0-based); throws std::out_of_range past Count().
     const SamplePoint& At(std::size_t i) const { return points_.at(i); }
-    SamplePoint& At(std::size_t i) { return points_.at(i); }
+    // For changing the point: the series counts as changed.
+    SamplePoint& At(std::size_t i)
+    {
+        SamplePoint& point = points_.at(i);
+        revision_ = NextRevision();
+        return point;
+    }
+
+    // A stamp of the contents, for caches of what is drawn from them: every
+    // change gives a new one, unique among all series of the program; a
+    // copy shares its original's until either changes. Never the length alone.
+    std::uint64_t Revision() const { return revision_; }
 
     // Adds p at the end; false, leaving the series unchanged, when it is full.
     bool Append(const SamplePoint& p);
@@ -69,6 +80,9 @@ public:
     const_iterator end() const { return points_.end(); }
 
 private:
+    static std::uint64_t NextRevision();
+
     std::size_t capacity_;
     std::vector<SamplePoint> points_;
+    std::uint64_t revision_ = NextRevision();
 };

@@ -52,7 +52,11 @@ GraphFrameInputs GraphView::FrameInputs() const
 void GraphView::DrawFrame()
 {
     const GraphFrameInputs inputs = FrameInputs();
-    {
+    if (caching_) {
+        const GraphScales scales = frameCache_.Draw(client_, inputs);
+        xScale_ = scales.XScale;
+        yScale_ = scales.YScale;
+    } else {
         // A context of its own over the whole client area, not limited to
         // what a paint request asked for.
         const std::unique_ptr<DeviceContext> dc = client_.GetDC();
@@ -79,8 +83,19 @@ void GraphView::Paint(DeviceContext& dc)
     if (curvePen_)
         dc.SelectPen(*curvePen_);
     const PixelMapping mapping = Mapping();
-    for (const SamplePoint& sample : model_.Series())
-        ::PlotSample(mapping, sample.Time.Value(), sample.Potential.Value(), penUp_, dc);
+    if (caching_) {
+        // The samples' moves and lines, thinned per pixel column, kept while
+        // the mapping and the series stay the same.
+        for (const PlotStep& step : curveCache_.Steps(mapping, model_.Series())) {
+            if (step.kind == PlotStep::Kind::Move)
+                dc.MoveTo(step.x, step.y);
+            else
+                dc.LineTo(step.x, step.y);
+        }
+    } else {
+        for (const SamplePoint& sample : model_.Series())
+            ::PlotSample(mapping, sample.Time.Value(), sample.Potential.Value(), penUp_, dc);
+    }
     // The next live sample starts a new polyline.
     penUp_ = true;
 }

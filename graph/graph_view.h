@@ -8,6 +8,8 @@
 // Every mouse tool draws through a context of its own, released before it
 // returns; the context a run holds stays untouched.
 
+#include "graph/curve_pixels.h"
+#include "graph/frame_cache.h"
 #include "graph/pixel_mapping.h"
 #include "graph/zoom.h"
 #include "platform/device_context.h"
@@ -71,6 +73,10 @@ public:
     void PlotSample(Real6 time, Real6 potential, DeviceContext& dc);
     // The next sample plotted starts a new polyline.
     void LiftPen() { penUp_ = true; }
+    // Whether paints put back the frame and the curve's pixels kept from the
+    // last paint when nothing they are drawn from changed (on by default;
+    // off draws everything anew, with every sample).
+    void SetCaching(bool on) { caching_ = on; }
 
     // The run's context: taken with a fresh frame at the start of a run,
     // clipped to the plot of then, held until the run ends.
@@ -144,6 +150,9 @@ private:
     std::optional<Pen> curvePen_;
     std::unique_ptr<DeviceContext> runDC_;
     bool penUp_ = true;
+    bool caching_ = true;
+    FrameCache frameCache_;
+    CurvePixelCache curveCache_;
 
     GraphMarks marks_;
     ZoomState zoom_;

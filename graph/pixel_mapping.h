@@ -71,6 +71,8 @@ struct PixelMapping {
     // The pixels of time zero and of zero potential.
     std::int32_t ZeroX() const;
     std::int32_t ZeroY() const;
+
+    bool operator==(const PixelMapping&) const = default;
 };
 
 PixelMapping MakePixelMapping(const PlotRect& rect, const AxisRange& timeAxis,

@@ -18,7 +18,7 @@ void WindowSurface::Drawn(const QRect& area)
     if (updateRequested_)
         return;
     if (area.isNull()) {
-        updateRequested_ = true;
+        WholeRequested(true);
         client_.update();
     } else {
         client_.update(area);
@@ -52,6 +52,14 @@ ClientArea::~ClientArea()
 QImage& ClientArea::Surface()
 {
     target_.EndPainting();
+    return surface_;
+}
+
+QImage& ClientArea::SurfaceToChange()
+{
+    FitSurface();
+    target_.EndPainting();
+    target_.Drawn();
     return surface_;
 }
 

@@ -37,13 +37,19 @@ public:
     QFont DefaultFont() const override;
     // The widget is showing the picture: drawing until Shown() needs no
     // further request.
-    void Showing() { updateRequested_ = true; }
-    void Shown() { updateRequested_ = false; }
+    void Showing() { WholeRequested(true); }
+    void Shown() { WholeRequested(false); }
 
 protected:
     QPaintDevice* Device() override;
 
 private:
+    void WholeRequested(bool requested)
+    {
+        updateRequested_ = requested;
+        WantAreas(!requested);
+    }
+
     ClientArea& client_;
     bool updateRequested_ = false;
 };
@@ -60,6 +66,9 @@ public:
     // the device pixel ratio. Everything the program draws goes here; reading
     // it ends any drawing in progress first.
     QImage& Surface();
+    // The picture to change directly, everything drawn before done; the
+    // window is asked to show all of it.
+    QImage& SurfaceToChange();
     // Makes the surface match the widget's size; the old picture is kept
     // where it still fits. Returns true when the size changed.
     bool FitSurface();

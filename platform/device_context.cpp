@@ -156,8 +156,10 @@ void DeviceContext::LineTo(int x, int y)
             surface_.HoldPending(this);
         }
         // Shown once drawn, by whatever draws the pending run.
-        if (const QRect area = LineArea(from, position_); !area.isEmpty())
-            surface_.Drawn(area);
+        if (surface_.AreasWanted()) {
+            if (const QRect area = LineArea(from, position_); !area.isEmpty())
+                surface_.Drawn(area);
+        }
         return;
     }
     if (QPainter* painter = Begin()) {
@@ -170,12 +172,22 @@ void DeviceContext::LineTo(int x, int y)
 QRect DeviceContext::LineArea(QPoint from, QPoint to) const
 {
     // The pixels between the two points, widened by the pen's width; empty
-    // for a line entirely outside the clip.
+    // for a line entirely outside the clip. Plain arithmetic: a repaint asks
+    // for this for every line of the curve.
     const int reach = std::max(1, pen_.width);
-    const QRect area = QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                             QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))
-                           .adjusted(-reach, -reach, reach, reach);
-    return clip_ ? area.intersected(*clip_) : area;
+    int left = std::min(from.x(), to.x()) - reach;
+    int top = std::min(from.y(), to.y()) - reach;
+    int right = std::max(from.x(), to.x()) + reach;
+    int bottom = std::max(from.y(), to.y()) + reach;
+    if (clip_) {
+        left = std::max(left, clip_->left());
+        top = std::max(top, clip_->top());
+        right = std::min(right, clip_->right());
+        bottom = std::min(bottom, clip_->bottom());
+        if (left > right || top > bottom)
+            return QRect();
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 bool DeviceContext::JoinsLines() const
@@ -197,6 +209,10 @@ void DeviceContext::Flush()
     // The parts it changes were reported as the lines were added.
     if (QPainter* painter = Begin())
         DrawPolyline(*painter, points);
+    // The next run reuses the room.
+    points.clear();
+    if (pending_.empty())
+        pending_.swap(points);
 }
 
 namespace {

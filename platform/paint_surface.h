@@ -39,6 +39,9 @@ public:
     // change, in logical pixels; a null rectangle when it may change anything.
     // A line joined to a pending polyline reports its part when it is added.
     virtual void Drawn(const QRect& area = QRect()) { (void)area; }
+    // False while the parts of single lines would tell nothing new (the
+    // whole surface is to be shown anyway), so lines need not work them out.
+    bool AreasWanted() const { return areasWanted_; }
     // The font of a new context.
     virtual QFont DefaultFont() const { return QFont(); }
     // True for a drawing that keeps its lines as lines (an SVG): a run of
@@ -53,11 +56,13 @@ protected:
     bool Painting() const { return painter_.isActive(); }
     // Draws what a context holds pending.
     void FlushPending();
+    void WantAreas(bool wanted) { areasWanted_ = wanted; }
 
 private:
     QPainter painter_;
     const DeviceContext* user_ = nullptr;
     DeviceContext* pending_ = nullptr;
+    bool areasWanted_ = true;
 };
 
 // A plain image; read it after EndPainting() or once the surface is gone.

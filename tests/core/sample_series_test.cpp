@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -122,6 +123,47 @@ TEST(SampleSeriesTest, ReleaseAllEmptiesAndKeepsTheCapacity)
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(s.Append(Point(i, 1)));
     EXPECT_FALSE(s.Append(Point(9, 1)));
+}
+
+TEST(SampleSeriesTest, EveryChangeGivesANewRevisionAndOnlyACopySharesOne)
+{
+    SampleSeries s;
+    std::vector<std::uint64_t> seen{s.Revision()};
+    const auto changed = [&](const char* what) {
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), s.Revision()), 0) << what;
+        seen.push_back(s.Revision());
+    };
+    ASSERT_TRUE(s.Append(Point(1, 0.5L)));
+    changed("append");
+    ASSERT_TRUE(s.Append(Point(2, 0.5L)));
+    changed("second append");
+    s.At(1).Potential = Point(0, 0.25L).Potential;
+    changed("a point changed through At");
+    ASSERT_TRUE(s.RemoveLast());
+    changed("remove last");
+    s.ReleaseAll();
+    changed("release all");
+
+    // The same points built apart: same length, other revisions.
+    SampleSeries a;
+    SampleSeries b;
+    for (SampleSeries* series : {&a, &b})
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(series->Append(Point(i, 0.1L)));
+    EXPECT_NE(a.Revision(), b.Revision());
+
+    SampleSeries copy(a);
+    EXPECT_EQ(copy.Revision(), a.Revision());
+    b = a;
+    EXPECT_EQ(b.Revision(), a.Revision());
+    const std::uint64_t before = a.Revision();
+    SampleSeries moved(std::move(a));
+    EXPECT_EQ(moved.Revision(), before);
+    EXPECT_NE(a.Revision(), before);  // NOLINT: the moved-from series is another, empty one
+    EXPECT_TRUE(a.IsEmpty());
+    copy = std::move(moved);
+    EXPECT_EQ(copy.Revision(), before);
+    EXPECT_NE(moved.Revision(), before);  // NOLINT
 }
 
 TEST(SampleSeriesTest, CopyHasTheSameCapacityAndPoints)

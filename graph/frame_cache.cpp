@@ -1,0 +1,103 @@
+#include "graph/frame_cache.h"
+
+#include "platform/client_area.h"
+#include "platform/device_context.h"
+#include "platform/paint_surface.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+bool SameSettings(const GraphSettings& a, const GraphSettings& b)
+{
+    return a.MarkStyle == b.MarkStyle && a.Partitions == b.Partitions && a.LineColor == b.LineColor &&
+           a.MarkColor == b.MarkColor && a.BackgroundColor == b.BackgroundColor &&
+           a.CustomColors == b.CustomColors;
+}
+
+bool SameInputs(const GraphFrameInputs& a, const GraphFrameInputs& b)
+{
+    return a.Rect == b.Rect && a.TimeAxis == b.TimeAxis && a.PotentialAxis == b.PotentialAxis &&
+           SameSettings(a.Settings, b.Settings) && a.TimeMinText == b.TimeMinText &&
+           a.TimeMaxText == b.TimeMaxText && a.PotentialMinText == b.PotentialMinText &&
+           a.PotentialMaxText == b.PotentialMaxText && a.ButtonFace == b.ButtonFace &&
+           a.WindowColour == b.WindowColour && a.ToolbarStrip == b.ToolbarStrip;
+}
+
+}  // namespace
+
+bool FrameCache::SameKey(const Key& a, const Key& b)
+{
+    return a.pixels == b.pixels && a.ratio == b.ratio && a.dotsPerMeterX == b.dotsPerMeterX &&
+           a.dotsPerMeterY == b.dotsPerMeterY && a.format == b.format && a.font == b.font &&
+           SameInputs(a.inputs, b.inputs);
+}
+
+GraphScales FrameCache::Draw(ClientArea& client, const GraphFrameInputs& inputs)
+{
+    // Everything drawn so far goes first; the window shows all of it next.
+    QImage& surface = client.SurfaceToChange();
+    const QFont font = client.font();
+    Key key{surface.size(), surface.devicePixelRatio(), surface.dotsPerMeterX(),
+            surface.dotsPerMeterY(), surface.format(), font.toString(), inputs};
+    if (!key_ || !SameKey(*key_, key)) {
+        recorded_ = Record(key, font);
+        key_ = std::move(key);
+    }
+    if (recorded_) {
+        Apply(surface);
+        return scales_;
+    }
+    const std::unique_ptr<DeviceContext> dc = client.GetDC();
+    return DrawGraphFrame(*dc, inputs);
+}
+
+bool FrameCache::Record(const Key& key, const QFont& font)
+{
+    runs_.clear();
+    if (key.pixels.isEmpty() || key.format != QImage::Format_RGB32)
+        return false;
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
+    QImage onBlack(key.pixels, key.format);
+    QImage onWhite(key.pixels, key.format);
+    for (QImage* image : {&onBlack, &onWhite}) {
+        image->setDevicePixelRatio(key.ratio);
+        image->setDotsPerMeterX(key.dotsPerMeterX);
+        image->setDotsPerMeterY(key.dotsPerMeterY);
+        image->fill(image == &onBlack ? black : white);
+        DeviceSurface surface(*image, font);
+        DeviceContext dc(surface);
+        scales_ = DrawGraphFrame(dc, key.inputs);
+    }
+    for (int y = 0; y < key.pixels.height(); ++y) {
+        const QRgb* b = reinterpret_cast<const QRgb*>(onBlack.constScanLine(y));
+        const QRgb* w = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
+        for (int x = 0; x < key.pixels.width(); ++x) {
+            if (b[x] != w[x]) {
+                if (b[x] == black && w[x] == white)
+                    continue;  // not drawn
+                runs_.clear();
+                return false;  // drawn over by a blend
+            }
+            if (!runs_.empty()) {
+                Run& last = runs_.back();
+                if (last.y == y && last.x + last.length == x && last.colour == b[x]) {
+                    ++last.length;
+                    continue;
+                }
+            }
+            runs_.push_back({y, x, 1, b[x]});
+        }
+    }
+    return true;
+}
+
+void FrameCache::Apply(QImage& surface) const
+{
+    uchar* bits = surface.bits();
+    const qsizetype line = surface.bytesPerLine();
+    for (const Run& run : runs_)
+        std::fill_n(reinterpret_cast<QRgb*>(bits + run.y * line) + run.x, run.length, run.colour);
+}
