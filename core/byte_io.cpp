@@ -3,11 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-void CheckByteRange(std::size_t span_size, std::size_t at, std::size_t size)
+void ThrowByteRange(std::size_t span_size, std::size_t at, std::size_t size)
 {
-    if (at > span_size || span_size - at < size)
-        throw std::out_of_range("byte access of " + std::to_string(size) + " at " + std::to_string(at) +
-                                " beyond " + std::to_string(span_size) + " bytes");
+    throw std::out_of_range("byte access of " + std::to_string(size) + " at " + std::to_string(at) +
+                            " beyond " + std::to_string(span_size) + " bytes");
 }
 
 std::uint8_t ReadU8(ConstByteSpan b, std::size_t at)

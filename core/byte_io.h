@@ -18,8 +18,17 @@
 using ConstByteSpan = std::span<const std::uint8_t>;
 using ByteSpan = std::span<std::uint8_t>;
 
-// Throws std::out_of_range unless [at, at + size) lies within a span of span_size bytes.
-void CheckByteRange(std::size_t span_size, std::size_t at, std::size_t size);
+// Throws std::out_of_range: the access of `size` bytes at `at` does not fit.
+[[noreturn]] void ThrowByteRange(std::size_t span_size, std::size_t at, std::size_t size);
+
+// Throws std::out_of_range unless [at, at + size) lies within a span of
+// span_size bytes. Inline, as every field of every record passes it; the
+// throw, which never happens in a correct program, stays out of line.
+inline void CheckByteRange(std::size_t span_size, std::size_t at, std::size_t size)
+{
+    if (at > span_size || span_size - at < size) [[unlikely]]
+        ThrowByteRange(span_size, at, size);
+}
 
 std::uint8_t ReadU8(ConstByteSpan b, std::size_t at);
 std::int16_t ReadInt16(ConstByteSpan b, std::size_t at);

@@ -24,7 +24,7 @@ SampleSeries::SampleSeries(std::size_t capacity) : capacity_(capacity)
 std::uint64_t SampleSeries::NextRevision()
 {
     static std::atomic<std::uint64_t> last{0};
-    return ++last;
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 SampleSeries::SampleSeries(const SampleSeries& other)

@@ -38,6 +38,7 @@ FileBytes ReadFileStart(const std::filesystem::path& path, std::size_t limit)
         result.Error = std::strerror(errno ? errno : ENOENT);
         return result;
     }
+    // Room for the whole limit, left unfilled: the read writes what it needs.
     result.Bytes.resize(limit);
     file.read(reinterpret_cast<char*>(result.Bytes.data()), static_cast<std::streamsize>(limit));
     if (file.bad()) {

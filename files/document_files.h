@@ -4,8 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // The name with ".ext" added when it has no extension of its own.
@@ -14,8 +18,35 @@ std::filesystem::path WithDefaultExtension(const std::filesystem::path& name, co
 // Bytes free for writing in the directory; nothing when the system cannot tell.
 std::optional<std::uintmax_t> FreeBytesAt(const std::filesystem::path& directory);
 
+// An allocator whose new elements are left as they are: a read buffer is
+// written by the read, so filling it with zeros first is wasted.
+template <class T>
+struct OverwrittenAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = OverwrittenAllocator<U>;
+    };
+    OverwrittenAllocator() = default;
+    template <class U>
+    OverwrittenAllocator(const OverwrittenAllocator<U>&) noexcept
+    {
+    }
+    template <class U>
+    void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args)
+    {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+
+using ReadBuffer = std::vector<std::uint8_t, OverwrittenAllocator<std::uint8_t>>;
+
 struct FileBytes {
-    std::vector<std::uint8_t> Bytes;
+    ReadBuffer Bytes;
     std::string Error;  // the system's reason when the file could not be read
     bool Read = false;
 };
