@@ -35,6 +35,11 @@ void SerialChannel::Close()
 
 bool SerialChannel::Dropped()
 {
-    // A removed adapter reports a resource error.
-    return !port_ || !port_->isOpen() || port_->error() == QSerialPort::ResourceError;
+    if (!port_ || !port_->isOpen())
+        return true;
+    // A removed adapter reports a resource error; a hung-up line fails
+    // every read and write.
+    const QSerialPort::SerialPortError error = port_->error();
+    return error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+           error == QSerialPort::WriteError;
 }

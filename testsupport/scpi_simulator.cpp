@@ -164,6 +164,12 @@ void ScpiSimulator::ServePseudoTerminal()
             continue;
         bool closeNow = false;
         const std::string reply = Answer(line, buffer, std::size_t(got), closeNow);
+        if (closeNow) {
+            // The adapter is pulled: the slave side hangs up.
+            close(master_);
+            master_ = -1;
+            return;
+        }
         std::size_t done = 0;
         while (done < reply.size()) {
             const ssize_t wrote = write(master_, reply.data() + done, reply.size() - done);

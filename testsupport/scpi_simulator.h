@@ -40,7 +40,8 @@ public:
     // (set through SendGarbage).
     void SendGarbage(const std::string& text);
     // After this many more READ? replies the link is closed (TCP: the
-    // connection is dropped; new ones are still taken). -1: never.
+    // connection is dropped, new ones are still taken; pseudo-terminal: the
+    // master side is closed for good, as a pulled adapter). -1: never.
     std::atomic<int> closeAfterReadings{-1};
     // No reply at all, to anything.
     std::atomic<bool> silent{false};

@@ -302,3 +302,30 @@ TEST(StoredUrl, AUrlThatIsNotUnderstoodIsAnInstrumentThatIsNeverReady)
 }
 
 }  // namespace
+
+namespace {
+
+class PulledAdapter : public ScpiRun {
+protected:
+    PulledAdapter() : ScpiRun(ScpiSimulator::Link::PseudoTerminal) {}
+};
+
+TEST_F(PulledAdapter, APulledSerialAdapterPausesTheRunAndRunSaysItCannotBeReached)
+{
+    controller->Run();
+    Ticks(2);
+    simulator.closeAfterReadings = 0;
+    controller->Tick();
+    EXPECT_EQ(State(), RUN_PAUSED);
+    ASSERT_EQ(run.problems.size(), 1u);
+    EXPECT_NE(run.problems[0].find(simulator.Url()), std::string::npos) << run.problems[0];
+    // Seen as a hang-up at once, not as a meter that went silent.
+    EXPECT_NE(run.problems[0].find("closed the connection"), std::string::npos) << run.problems[0];
+    EXPECT_EQ(run.samples.size(), 2u);
+    controller->Run();
+    EXPECT_EQ(State(), RUN_PAUSED);
+    ASSERT_EQ(run.problems.size(), 2u);
+    EXPECT_NE(run.problems[1].find("cannot be reached"), std::string::npos) << run.problems[1];
+}
+
+}  // namespace
