@@ -25,7 +25,7 @@ TEST(DialogTitles, EveryDialogShowsItsWholeCaption)
     const int commands[] = {CM_PAGE_SETUP,     CM_MEASURING_INFO, CM_DESCRIPTION,   CM_X_AXIS,
                             CM_Y_AXIS,         CM_DAMPING,        CM_PERIOD,        CM_INSERT_METHOD,
                             CM_CALIBRATION,   CM_VIRO_MODULE,    CM_GRAPH_SETUP,   CM_MODULE_INFO,
-                            CM_ABOUT};
+                            CM_ABOUT,          CM_STOP_WHEN_STABLE};
     for (int command : commands) {
         SCOPED_TRACE(command);
         QString title;
