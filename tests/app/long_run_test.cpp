@@ -7,6 +7,7 @@
 #include "app/command_ids.h"
 #include "app/main_window.h"
 #include "files/configuration.h"
+#include "graph/graph_view.h"
 #include "platform/command_menu.h"
 #include "platform/program_settings.h"
 #include "shown_caption.h"
@@ -191,7 +192,11 @@ TEST_F(LongRun, FollowingRedrawsTheWholeGraphAndTheCurveGoesOnFromTheNewSample)
     const QImage beforeFollowing = window->Client().Surface().copy();
     TickAt(10.5L, 0.3L);
     const QImage followed = window->Client().Surface().copy();
-    EXPECT_GT(DifferingPixels(followed, beforeFollowing), 0);
+    // The frame is drawn anew: the time axis's two labels now read 10.00 and
+    // 20.00 s.
+    const PlotRect& plot = window->View().PlotRect();
+    for (const QRect label : {QRect(plot.Left, plot.Bottom, 60, 20), QRect(plot.Right - 60, plot.Bottom, 60, 20)})
+        EXPECT_GT(DifferingPixels(followed.copy(label), beforeFollowing.copy(label)), 0) << label.x();
     TickAt(11.0L, 0.5L);
     TickAt(11.5L, -0.2L);
     const QImage continued = window->Client().Surface().copy();
