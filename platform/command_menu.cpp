@@ -86,7 +86,9 @@ bool CommandMenu::CheckItem(int id, bool checked)
     QAction* action = Action(id);
     if (!action)
         return false;
-    action->setCheckable(true);
+    // A mark when checked and nothing when not: a checkable item unchecked
+    // would show an empty box beside the items that were never checked.
+    action->setCheckable(checked);
     action->setChecked(checked);
     return true;
 }

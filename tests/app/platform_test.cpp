@@ -40,6 +40,12 @@ TEST(CommandMenu, ItemOperationsWorkByCommandId)
     menu.Action(518)->trigger();
     EXPECT_FALSE(menu.IsChecked(518));
     EXPECT_EQ(dispatched, (std::vector<int>{519, 518}));
+    // An unchecked item looks like one never checked: no empty box beside it.
+    EXPECT_TRUE(menu.CheckItem(518, false));
+    EXPECT_TRUE(menu.CheckItem(519, false));
+    EXPECT_FALSE(menu.IsChecked(519));
+    EXPECT_FALSE(menu.Action(518)->isCheckable());
+    EXPECT_FALSE(menu.Action(519)->isCheckable());
 
     EXPECT_TRUE(menu.EnableItem(501, false));
     EXPECT_FALSE(menu.IsEnabled(501));
