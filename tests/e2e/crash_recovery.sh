@@ -5,47 +5,11 @@
 # holds every sample the journal held at the kill (742 + 14 bytes per sample).
 # With a second argument, screenshots are left in that directory.
 set -euo pipefail
+. "$(dirname "$(readlink -f "$0")")/x_session.sh"
 program=$(readlink -f "$1")
 shots=${2:-}
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
-
-wait_window() {
-    local window=""
-    for _ in $(seq 1 100); do
-        window=$(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n 1 || true)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    echo "$window"
-}
-
-# Runs the command "$2..." until the check "$1" holds, up to five times,
-# giving each try 2 s: without a window manager a key can reach the window
-# before it takes the keyboard focus, and a loaded machine makes that likely.
-until_holds() {
-    local check=$1
-    shift
-    for _ in 1 2 3 4 5; do
-        "$@"
-        for _ in $(seq 1 20); do
-            eval "$check" && return 0
-            sleep 0.1
-        done
-    done
-    return 1
-}
-
-focus() {
-    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true
-    sleep 0.2
-}
-
-press_on() {
-    focus "$1"
-    shift
-    xdotool key --clearmodifiers "$@"
-}
 
 shot() {
     [ -n "$shots" ] && import -window root "$shots/$1.png" || true
@@ -125,9 +89,4 @@ run_session() {
     [ "$left" -eq 0 ] || { echo "a journal is left after the save" >&2; exit 1; }
 }
 
-if [ "${QUORVANE_E2E_INNER:-}" = 1 ]; then
-    run_session
-    exit 0
-fi
-export QUORVANE_E2E_INNER=1
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$shots"
+in_x_session "$program" "$shots"

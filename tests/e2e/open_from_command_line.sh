@@ -3,6 +3,7 @@
 # command line after one of Qt's own options, waits for the window captioned
 # with the file's name, and ends the program through the menu.
 set -euo pipefail
+. "$(dirname "$(readlink -f "$0")")/x_session.sh"
 program=$(readlink -f "$1")
 
 run_session() {
@@ -23,41 +24,11 @@ with open("run1.qrv", "wb") as out:
 PY
     "$program" -style fusion run1.qrv &
     pid=$!
-    window=""
     # A loaded machine may take a while to show the window.
-    for _ in $(seq 1 300); do
-        window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Quorvane - \[run1\.qrv\]$' 2>/dev/null | head -n 1 || true)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    if [ -z "$window" ]; then
-        echo "no window captioned 'Quorvane - [run1.qrv]' appeared" >&2
-        kill "$pid" 2>/dev/null || true
-        exit 1
-    fi
+    window=$(wait_window '^Quorvane - \[run1\.qrv\]$' 300)
+    [ -n "$window" ] || { echo "no window captioned 'Quorvane - [run1.qrv]' appeared" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
     echo "window captioned 'Quorvane - [run1.qrv]'"
-    for _ in $(seq 1 20); do
-        xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null || true
-        xdotool key --clearmodifiers alt+f
-        sleep 0.3
-        xdotool key --clearmodifiers x
-        for _ in $(seq 1 10); do
-            if ! kill -0 "$pid" 2>/dev/null; then
-                rc=0
-                wait "$pid" || rc=$?
-                echo "program ended with code $rc"
-                exit "$rc"
-            fi
-            sleep 0.1
-        done
-    done
-    echo "program still running after E&xit" >&2
-    kill "$pid" 2>/dev/null || true
-    exit 1
+    exit_through_menu "$window"
 }
 
-if [ "${QUORVANE_E2E_INNER:-}" = 1 ]; then
-    run_session
-fi
-export QUORVANE_E2E_INNER=1
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program"
+in_x_session "$program"

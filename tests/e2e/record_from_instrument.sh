@@ -6,6 +6,7 @@
 # (each reply takes 3 ms, longer than the default 2 ms averaging window, so
 # each sample is one reading).
 set -euo pipefail
+. "$(dirname "$(readlink -f "$0")")/x_session.sh"
 program=$(readlink -f "$1")
 simulator=$(readlink -f "$2")
 qrvtool=$(readlink -f "$3")
@@ -16,42 +17,6 @@ cleanup() {
     rm -rf "$workdir"
 }
 trap cleanup EXIT
-
-wait_window() {
-    local window=""
-    for _ in $(seq 1 100); do
-        window=$(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n 1 || true)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    echo "$window"
-}
-
-# Runs the command until the check holds, giving each try 2 s (without a
-# window manager a key can reach the window before it has the focus).
-until_holds() {
-    local check=$1
-    shift
-    for _ in 1 2 3 4 5; do
-        "$@"
-        for _ in $(seq 1 20); do
-            eval "$check" && return 0
-            sleep 0.1
-        done
-    done
-    return 1
-}
-
-focus() {
-    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true
-    sleep 0.2
-}
-
-press_on() {
-    focus "$1"
-    shift
-    xdotool key --clearmodifiers "$@"
-}
 
 run_session() {
     cd "$workdir"
@@ -118,9 +83,4 @@ print("every sample is the reading the meter served")
 PY
 }
 
-if [ "${QUORVANE_E2E_INNER:-}" = 1 ]; then
-    run_session
-    exit 0
-fi
-export QUORVANE_E2E_INNER=1
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$simulator" "$qrvtool"
+in_x_session "$program" "$simulator" "$qrvtool"
