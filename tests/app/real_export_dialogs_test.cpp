@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "files/configuration.h"
 #include "export_choices.h"
+#include "file_chooser_steps.h"
 #include "modal_script.h"
 #include "platform/program_settings.h"
 #include "platform/qt_desktop.h"
@@ -31,16 +32,6 @@ namespace fs = std::filesystem;
 QLineEdit& NameField(QFileDialog& dialog)
 {
     return *dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-}
-
-void TypeNameAndConfirm(QFileDialog& dialog, const QString& name)
-{
-    QLineEdit& edit = NameField(dialog);
-    dialog.activateWindow();
-    edit.setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&edit] { return edit.hasFocus(); }));
-    edit.setText(name);
-    QTest::keyClick(&edit, Qt::Key_Return);
 }
 
 class RealExportDialogs : public ::testing::Test {
