@@ -5,6 +5,7 @@
 #include "platform/paint_surface.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -55,7 +56,8 @@ GraphScales FrameCache::Draw(ClientArea& client, const GraphFrameInputs& inputs)
 
 bool FrameCache::Record(const Key& key, const QFont& font)
 {
-    runs_.clear();
+    spans_.clear();
+    frame_ = QImage();
     if (key.pixels.isEmpty() || key.format != QImage::Format_RGB32)
         return false;
     const QRgb black = qRgb(0, 0, 0);
@@ -71,26 +73,40 @@ bool FrameCache::Record(const Key& key, const QFont& font)
         DeviceContext dc(surface);
         scales_ = DrawGraphFrame(dc, key.inputs);
     }
+    // A run of one colour this long is filled; shorter ones are copied with
+    // their neighbours, as a fill per pixel of a dotted line costs more.
+    constexpr int kFillLength = 32;
+    const int width = key.pixels.width();
     for (int y = 0; y < key.pixels.height(); ++y) {
         const QRgb* b = reinterpret_cast<const QRgb*>(onBlack.constScanLine(y));
         const QRgb* w = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
-        for (int x = 0; x < key.pixels.width(); ++x) {
+        int x = 0;
+        while (x < width) {
             if (b[x] != w[x]) {
-                if (b[x] == black && w[x] == white)
+                if (b[x] == black && w[x] == white) {
+                    ++x;
                     continue;  // not drawn
-                runs_.clear();
+                }
+                spans_.clear();
                 return false;  // drawn over by a blend
             }
-            if (!runs_.empty()) {
-                Run& last = runs_.back();
-                if (last.y == y && last.x + last.length == x && last.colour == b[x]) {
-                    ++last.length;
+            int end = x + 1;
+            while (end < width && b[end] == b[x] && w[end] == b[end])
+                ++end;
+            const bool fill = end - x >= kFillLength;
+            if (!spans_.empty()) {
+                Span& last = spans_.back();
+                if (!fill && !last.fill && last.y == y && last.x + last.length == x) {
+                    last.length = end - last.x;
+                    x = end;
                     continue;
                 }
             }
-            runs_.push_back({y, x, 1, b[x]});
+            spans_.push_back({y, x, end - x, fill, b[x]});
+            x = end;
         }
     }
+    frame_ = onBlack;
     return true;
 }
 
@@ -98,6 +114,14 @@ void FrameCache::Apply(QImage& surface) const
 {
     uchar* bits = surface.bits();
     const qsizetype line = surface.bytesPerLine();
-    for (const Run& run : runs_)
-        std::fill_n(reinterpret_cast<QRgb*>(bits + run.y * line) + run.x, run.length, run.colour);
+    const uchar* source = frame_.constBits();
+    const qsizetype sourceLine = frame_.bytesPerLine();
+    for (const Span& span : spans_) {
+        QRgb* to = reinterpret_cast<QRgb*>(bits + span.y * line) + span.x;
+        if (span.fill)
+            std::fill_n(to, span.length, span.colour);
+        else
+            std::memcpy(to, reinterpret_cast<const QRgb*>(source + span.y * sourceLine) + span.x,
+                        std::size_t(span.length) * sizeof(QRgb));
+    }
 }

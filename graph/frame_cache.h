@@ -1,7 +1,9 @@
 #pragma once
 // The drawn frame of the last repaint (the graph without its curve), kept as
-// the runs of pixels it set, so that the next repaint with the same inputs
-// puts the same pixels back without drawing. It is keyed on everything the
+// the pixels it set: an image of the frame with, for each row, the spans of
+// pixels drawn (a long run of one colour as a fill, the rest copied from
+// the image), so that the next repaint with the same inputs puts the same
+// pixels back without drawing. It is keyed on everything the
 // frame is drawn from: the client surface's size, resolution, format and
 // font, the plot rectangle, the axes and their four texts, the graph
 // settings and the desktop's colours. Pixels the frame does not set (around
@@ -37,10 +39,13 @@ private:
         QString font;
         GraphFrameInputs inputs;
     };
-    struct Run {
+    // Pixels from (x, y) on of one row: `length` of `colour` when `fill`,
+    // otherwise a copy of the frame's image there.
+    struct Span {
         int y = 0;
         int x = 0;
         int length = 0;
+        bool fill = false;
         QRgb colour = 0;
     };
 
@@ -54,5 +59,6 @@ private:
     std::optional<Key> key_;
     bool recorded_ = false;
     GraphScales scales_;
-    std::vector<Run> runs_;
+    QImage frame_;
+    std::vector<Span> spans_;
 };
