@@ -143,16 +143,21 @@ QPoint DeviceContext::MoveTo(int x, int y)
 void DeviceContext::LineTo(int x, int y)
 {
     const QPoint from = position_;
-    position_ = QPoint(x, y);
+    const QPoint to(x, y);
+    position_ = to;
     // A line of no length covers no pixel.
-    if (from == position_ || pen_.style == PS_NULL)
+    if (from == to || pen_.style == PS_NULL)
         return;
     if (JoinsLines()) {
         if (!pending_.empty() && pending_.back() == from) {
-            pending_.push_back(position_);
+            // From the arguments, not read back from position_ just written.
+            pending_.push_back(to);
         } else {
             Flush();
-            pending_ = {from, position_};
+            if (pending_.capacity() < kPolylineRoom)
+                pending_.reserve(kPolylineRoom);
+            pending_.push_back(from);
+            pending_.push_back(to);
             surface_.HoldPending(this);
         }
         // Shown once drawn, by whatever draws the pending run.
@@ -188,15 +193,6 @@ QRect DeviceContext::LineArea(QPoint from, QPoint to) const
             return QRect();
     }
     return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-bool DeviceContext::JoinsLines() const
-{
-    // Under R2_NOT a pixel shared by two lines is inverted twice, a dash
-    // pattern restarts with each line and wide pens join with mitres: only
-    // the plain one-pixel line in copy mode draws the same joined.
-    return rop_ == R2_COPYPEN && (pen_.style == PS_SOLID || pen_.style == PS_INSIDEFRAME) &&
-           pen_.width <= 1;
 }
 
 void DeviceContext::Flush()

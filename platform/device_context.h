@@ -95,7 +95,14 @@ private:
     QRect LineArea(QPoint from, QPoint to) const;
     // Whether lines in the current state may be joined into one polyline
     // without changing a pixel a separate line would set.
-    bool JoinsLines() const;
+    bool JoinsLines() const
+    {
+        // Under R2_NOT a pixel shared by two lines is inverted twice, a dash
+        // pattern restarts with each line and wide pens join with mitres: only
+        // the plain one-pixel line in copy mode draws the same joined.
+        return rop_ == R2_COPYPEN && (pen_.style == PS_SOLID || pen_.style == PS_INSIDEFRAME) &&
+               pen_.width <= 1;
+    }
     void DrawPolyline(QPainter& painter, const std::vector<QPoint>& points);
 
     PaintSurface& surface_;
@@ -110,6 +117,9 @@ private:
     QFont font_;
     std::optional<QRect> clip_;  // none: the whole surface
     QPoint position_;
+    // Room for a whole curve's polyline at once (a repaint's new context
+    // would otherwise grow it step by step).
+    static constexpr std::size_t kPolylineRoom = 8192;
     // The polyline not drawn yet: empty, or two points and more.
     std::vector<QPoint> pending_;
 };
