@@ -93,16 +93,19 @@ bool FrameCache::Record(const Key& key, const QFont& font)
             int end = x + 1;
             while (end < width && b[end] == b[x] && w[end] == b[end])
                 ++end;
-            const bool fill = end - x >= kFillLength;
-            if (!spans_.empty()) {
+            // A short run joins a short span before it into a copy; alone
+            // (a dot of the grid between fills) it is a fill of its own.
+            if (end - x < kFillLength && !spans_.empty()) {
                 Span& last = spans_.back();
-                if (!fill && !last.fill && last.y == y && last.x + last.length == x) {
+                if (last.y == y && last.x + last.length == x &&
+                    (!last.fill || last.length < kFillLength)) {
+                    last.fill = false;
                     last.length = end - last.x;
                     x = end;
                     continue;
                 }
             }
-            spans_.push_back({y, x, end - x, fill, b[x]});
+            spans_.push_back({y, x, end - x, true, b[x]});
             x = end;
         }
     }
@@ -118,7 +121,9 @@ void FrameCache::Apply(QImage& surface) const
     const qsizetype sourceLine = frame_.bytesPerLine();
     for (const Span& span : spans_) {
         QRgb* to = reinterpret_cast<QRgb*>(bits + span.y * line) + span.x;
-        if (span.fill)
+        if (span.length == 1)
+            *to = span.fill ? span.colour : reinterpret_cast<const QRgb*>(source + span.y * sourceLine)[span.x];
+        else if (span.fill)
             std::fill_n(to, span.length, span.colour);
         else
             std::memcpy(to, reinterpret_cast<const QRgb*>(source + span.y * sourceLine) + span.x,
