@@ -77,6 +77,8 @@ bool FrameCache::Record(const Key& key, const QFont& font)
     // their neighbours, as a fill per pixel of a dotted line costs more.
     constexpr int kFillLength = 32;
     const int width = key.pixels.width();
+    constexpr std::size_t kNone = std::size_t(-1);
+    std::size_t fill = kNone;  // the last long fill
     for (int y = 0; y < key.pixels.height(); ++y) {
         const QRgb* b = reinterpret_cast<const QRgb*>(onBlack.constScanLine(y));
         const QRgb* w = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
@@ -105,6 +107,20 @@ bool FrameCache::Record(const Key& key, const QFont& font)
                     continue;
                 }
             }
+            // A long run that goes on from a fill of its colour past one
+            // dot (the grid) widens that fill; the dot, after it, is set
+            // over it.
+            if (end - x >= kFillLength && fill != kNone && spans_.back().length == 1 &&
+                spans_.back().fill && spans_.back().x + 1 == x) {
+                Span& wide = spans_[fill];
+                if (wide.y == y && wide.colour == b[x] && wide.x + wide.length == x - 1) {
+                    wide.length = end - wide.x;
+                    x = end;
+                    continue;
+                }
+            }
+            if (end - x >= kFillLength)
+                fill = spans_.size();
             spans_.push_back({y, x, end - x, true, b[x]});
             x = end;
         }
