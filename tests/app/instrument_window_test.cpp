@@ -27,6 +27,13 @@ namespace {
 
 using CallKind = ScriptedDesktop::CallKind;
 
+// The URL of a simulator that has closed again: nothing answers there.
+std::string UrlOfAClosedInstrument()
+{
+    ScpiSimulator gone;
+    return gone.Url();
+}
+
 class InstrumentCommand : public ::testing::Test {
 protected:
     InstrumentCommand() { StoreInstrumentUrl("sim"); }
@@ -207,12 +214,7 @@ TEST_F(InstrumentWindow, ModuleInfoShowsTheIdentificationTheUrlTheStateAndTheRea
 
 TEST(UnreachableInstrument, TheWindowStartsAndRunSaysTheSystemIsNotReady)
 {
-    std::string url;
-    {
-        ScpiSimulator gone;
-        url = gone.Url();
-    }
-    const auto set = ModuleSetForUrl(url);
+    const auto set = ModuleSetForUrl(UrlOfAClosedInstrument());
     ScriptedDesktop desktop;
     MainWindow window(set->Modules(), desktop);
     window.Dispatch(CM_RUN);
@@ -221,10 +223,6 @@ TEST(UnreachableInstrument, TheWindowStartsAndRunSaysTheSystemIsNotReady)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "System not ready");
 }
-
-}  // namespace
-
-namespace {
 
 class InstrumentCalibration : public ::testing::Test {
 protected:
@@ -273,10 +271,6 @@ TEST_F(InstrumentCalibration, ALostLinkDuringExecuteChangesNothingAndSaysWhy)
     EXPECT_TRUE(boxes[0].text.contains("\"OVLD\"")) << boxes[0].text.toStdString();
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(InstrumentCalibration, TheDialogAsksTheOperatorForTheConnectionOfEachMode)
 {
     MainWindow window(set->Modules(), desktop);
@@ -310,17 +304,9 @@ TEST(SimulatedCalibration, TheDialogHasNoOperatorLineWithTheModules)
     EXPECT_FALSE(hasLine);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(UnreachableInstrument, ModuleInfoSaysWhyItIsNotReady)
 {
-    std::string url;
-    {
-        ScpiSimulator gone;
-        url = gone.Url();
-    }
+    const std::string url = UrlOfAClosedInstrument();
     const auto set = ModuleSetForUrl(url);
     ScriptedDesktop desktop;
     MainWindow window(set->Modules(), desktop);

@@ -54,21 +54,7 @@ run_session() {
     until_holds main_shown press_on "$offer" Return ||
         { echo "Return at the offer did not restore" >&2; kill "$pid"; exit 1; }
     shot restored
-    # F3 on the untitled measurement opens the save chooser: a second window
-    # of the program. Only then is the name typed, so that no letter reaches
-    # the main window as a command key.
-    chooser() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true; }
-    until_holds '[ -n "$(chooser)" ]' press_on "$window" F3 ||
-        { echo "F3 opened no save chooser" >&2; kill "$pid"; exit 1; }
-    dialog=$(chooser)
-    focus "$dialog"
-    xdotool type --delay 50 rescued
-    xdotool key --clearmodifiers Return
-    for _ in $(seq 1 50); do
-        [ -f "$workdir/rescued.qrv" ] && break
-        sleep 0.1
-    done
-    [ -f "$workdir/rescued.qrv" ] || { echo "rescued.qrv was not written" >&2; kill "$pid"; exit 1; }
+    save_untitled_as "$window" rescued || { kill "$pid"; exit 1; }
     sleep 0.3
     shot saved
     # Saved, the caption names the file and the mark is gone.

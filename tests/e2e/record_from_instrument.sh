@@ -43,18 +43,7 @@ run_session() {
     [ -f "$claim" ] || { echo "no claim file $claim during the run" >&2; kill "$pid"; exit 1; }
     until_holds '[ ! -f "$claim" ]' press_on "$window" s ||
         { echo "S did not stop the run" >&2; kill "$pid"; exit 1; }
-    chooser() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true; }
-    until_holds '[ -n "$(chooser)" ]' press_on "$window" F3 ||
-        { echo "F3 opened no save chooser" >&2; kill "$pid"; exit 1; }
-    dialog=$(chooser)
-    focus "$dialog"
-    xdotool type --delay 50 meter
-    xdotool key --clearmodifiers Return
-    for _ in $(seq 1 50); do
-        [ -f "$workdir/meter.qrv" ] && break
-        sleep 0.1
-    done
-    [ -f "$workdir/meter.qrv" ] || { echo "meter.qrv was not written" >&2; kill "$pid"; exit 1; }
+    save_untitled_as "$window" meter || { kill "$pid"; exit 1; }
     sleep 0.3
     # Exit through the menu; the instrument's link must not hold the end.
     until_holds '! kill -0 "$pid" 2>/dev/null' press_on "$window" alt+f x ||

@@ -40,6 +40,27 @@ press_on() {
     xdotool key --clearmodifiers "$@"
 }
 
+# Saves the untitled measurement of window "$1" with F3 as "$2" (.qrv) in
+# the current directory. The name is typed only once the chooser, a second
+# window of the program, is up, so that no letter reaches the main window as
+# a command key.
+save_untitled_as() {
+    local main=$1 name=$2 dialog
+    other_window() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$main" | head -n 1 || true; }
+    until_holds '[ -n "$(other_window)" ]' press_on "$main" F3 ||
+        { echo "F3 opened no save chooser" >&2; return 1; }
+    dialog=$(other_window)
+    focus "$dialog"
+    xdotool type --delay 50 "$name"
+    xdotool key --clearmodifiers Return
+    for _ in $(seq 1 50); do
+        [ -f "$name.qrv" ] && return 0
+        sleep 0.1
+    done
+    echo "$name.qrv was not written" >&2
+    return 1
+}
+
 # Ends the program through File, Exit on window "$1" and exits this script
 # with the program's exit code.
 exit_through_menu() {
