@@ -8,7 +8,6 @@
 #include "app/program_title.h"
 #include "app/report_inputs.h"
 #include "files/configuration.h"
-#include "files/file_messages.h"
 #include "files/safe_file_write.h"
 #include "graph/graph_picture.h"
 #include "graph/graph_view.h"
@@ -83,9 +82,7 @@ bool WriteExportBytes(MainWindow& window, const fs::path& path, const QByteArray
                             std::size_t(bytes.size())));
     if (written)
         return true;
-    window.Dialogs().MessageBox(&window,
-                                FileNameToQString(WriteFailureText(path.filename().string(), written.Error)),
-                                kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    window.ShowWriteFailure(path.filename().string(), written.Error);
     return false;
 }
 

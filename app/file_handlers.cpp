@@ -141,8 +141,7 @@ bool MainWindow::SaveDataFile()
     const SafeWriteResult written = document_.Save(CurrentDirectory());
     SetCellText(ID_STATUS_STATE, kept);
     if (!written) {
-        Dialogs().MessageBox(this, FileNameToQString(WriteFailureText(name, written.Error)), kProgramTitle,
-                             MessageButtons::Ok, MessageIcon::Exclamation);
+        ShowWriteFailure(name, written.Error);
         return false;
     }
     SetCaption(QStringLiteral("Quorvane - [%1]").arg(FileNameToQString(name)));
@@ -154,6 +153,12 @@ bool MainWindow::ExportText(const std::string& path)
     const fs::path target = CurrentDirectory() / path;
     return WriteExport(target, document_.RoomToExport(target.parent_path()),
                        [this](const fs::path& to) { return document_.ExportText(to); });
+}
+
+void MainWindow::ShowWriteFailure(const std::string& name, const std::string& reason)
+{
+    Dialogs().MessageBox(this, FileNameToQString(WriteFailureText(name, reason)), kProgramTitle,
+                         MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 bool MainWindow::WriteExport(const fs::path& target, bool room,
@@ -168,8 +173,7 @@ bool MainWindow::WriteExport(const fs::path& target, bool room,
     const SafeWriteResult written = write(target);
     SetCellText(ID_STATUS_STATE, kept);
     if (!written) {
-        Dialogs().MessageBox(this, FileNameToQString(WriteFailureText(target.filename().string(), written.Error)),
-                             kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+        ShowWriteFailure(target.filename().string(), written.Error);
         return false;
     }
     RepaintGraph();

@@ -122,6 +122,8 @@ public:
     // false when nothing was written.
     bool WriteExport(const std::filesystem::path& target, bool room,
                      const std::function<SafeWriteResult(const std::filesystem::path&)>& write);
+    // Tells the operator that file `name` could not be written, and why.
+    void ShowWriteFailure(const std::string& name, const std::string& reason);
     // Makes a file dialog's chosen directory current; false, after telling
     // the operator, when it cannot be.
     bool FollowChosenDirectory(const std::optional<FileDialogChoice>& choice);
