@@ -1,12 +1,16 @@
 #include "platform/device_context.h"
 
+#include "platform/image_lines.h"
 #include "platform/text_conversion.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPen>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -222,6 +226,74 @@ bool RunsBackwards(QPoint from, QPoint to)
     return std::abs(dx) >= std::abs(dy) ? dx < 0 : dy < 0;
 }
 
+// A line of the program's, which leaves out its end point, pieced from the
+// painter's lines, which leave out the end with the greater coordinate along
+// the major axis whichever way they run: `line(a, b)` draws a painter's line,
+// `dot(p)` sets one more pixel (inverts it once more when `inverting`).
+template <typename Line, typename Dot>
+void PieceLine(QPoint from, QPoint to, bool inverting, Line&& line, Dot&& dot)
+{
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    if (!RunsBackwards(from, to)) {
+        line(from, to);
+    } else if (dx == 0 || dy == 0) {
+        // Straight lines are drawn the other way round, one pixel on.
+        const QPoint step(dx > 0 ? 1 : (dx < 0 ? -1 : 0), dy > 0 ? 1 : (dy < 0 ? -1 : 0));
+        line(to - step, from - step);
+    } else {
+        // A slanted line backwards: the painter sets its end point and not
+        // its first one. The first is set as well; inverting, the end point
+        // is inverted back. In copy mode it keeps the pen's colour, which the
+        // next segment of a polyline paints anyway. Drawn with the painter's
+        // own ends, it sets the pixels that the same line inside a joined
+        // polyline sets.
+        line(from, to);
+        dot(from);
+        if (inverting)
+            dot(to);
+    }
+}
+
+// The pixels of the image a painter draws on, when its one-pixel lines may
+// be set there directly with the same result: a 32-bit image of its own,
+// drawn on without a transform, opacity or antialiasing, in an opaque
+// colour over what is there.
+struct DirectImage {
+    ImagePixels pixels;
+    int width = 0;
+    int height = 0;
+};
+
+std::optional<DirectImage> DirectImageOf(QPainter& painter, const std::optional<QRect>& clip)
+{
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image)
+        return std::nullopt;
+    QImage& image = *static_cast<QImage*>(device);
+    // Larger images would overflow the painter's fixed-point steps.
+    constexpr int kLargest = 16384;
+    if ((image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied) ||
+        !image.isDetached() || image.width() > kLargest || image.height() > kLargest ||
+        painter.deviceTransform().type() != QTransform::TxNone || painter.opacity() != 1.0 ||
+        painter.testRenderHint(QPainter::Antialiasing) ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter.pen().color().alpha() != 255 || painter.pen().brush().style() != Qt::SolidPattern)
+        return std::nullopt;
+    const QRect limits = clip ? clip->intersected(image.rect()) : image.rect();
+    DirectImage direct;
+    direct.pixels = ImagePixels{reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4,
+                                limits.left(), limits.top(), limits.right(), limits.bottom()};
+    direct.width = image.width();
+    direct.height = image.height();
+    return direct;
+}
+
+bool Inside(QPoint p, int width, int height)
+{
+    return unsigned(p.x()) < unsigned(width) && unsigned(p.y()) < unsigned(height);
+}
+
 }  // namespace
 
 void DeviceContext::DrawPolyline(QPainter& painter, const std::vector<QPoint>& points)
@@ -229,6 +301,25 @@ void DeviceContext::DrawPolyline(QPainter& painter, const std::vector<QPoint>& p
     const std::size_t n = points.size();
     if (surface_.KeepsLines()) {
         painter.drawPolyline(points.data(), int(n));
+        return;
+    }
+    if (const std::optional<DirectImage> direct = DirectImageOf(painter, clip_)) {
+        // Each line set as a line of its own, as it is drawn alone; a line
+        // from or to a point off the image (which the painter clips in
+        // floating point) goes through the painter.
+        const ImagePixels& pixels = direct->pixels;
+        const std::uint32_t colour = painter.pen().color().rgba();
+        const auto line = [&](QPoint a, QPoint b) { SetPainterLine(pixels, a.x(), a.y(), b.x(), b.y(), colour); };
+        const auto dot = [&](QPoint p) {
+            if (p.x() >= pixels.left && p.x() <= pixels.right && p.y() >= pixels.top && p.y() <= pixels.bottom)
+                pixels.bits[p.y() * pixels.pixelsPerLine + p.x()] = colour;
+        };
+        for (std::size_t i = 1; i < n; ++i) {
+            if (Inside(points[i - 1], direct->width, direct->height) && Inside(points[i], direct->width, direct->height))
+                PieceLine(points[i - 1], points[i], false, line, dot);
+            else
+                DrawSegment(painter, points[i - 1], points[i]);
+        }
         return;
     }
     if (n == 2) {
@@ -246,33 +337,10 @@ void DeviceContext::DrawPolyline(QPainter& painter, const std::vector<QPoint>& p
 
 void DeviceContext::DrawSegment(QPainter& painter, QPoint from, QPoint to)
 {
-    // The painter leaves out the end with the greater coordinate along the
-    // line's major axis, whichever way the line runs; the program's lines
-    // leave out their end point.
-    const int dx = to.x() - from.x();
-    const int dy = to.y() - from.y();
-    const bool xMajor = std::abs(dx) >= std::abs(dy);
-    if (xMajor ? dx > 0 : dy > 0) {
-        painter.drawLine(from, to);
-    } else if (dx == 0 || dy == 0) {
-        // Straight lines are drawn the other way round, one pixel on.
-        const QPoint step(dx > 0 ? 1 : (dx < 0 ? -1 : 0), dy > 0 ? 1 : (dy < 0 ? -1 : 0));
-        painter.drawLine(to - step, from - step);
-    } else {
-        // A slanted line backwards: the painter sets its end point and not
-        // its first one. The first is set as well; under R2_NOT the end point
-        // is inverted back. In copy mode it keeps the pen's colour, which the
-        // next segment of a polyline paints anyway. Drawn with the painter's
-        // own ends, it sets the pixels that the same line inside a joined
-        // polyline sets.
-        painter.drawLine(from, to);
-        if (rop_ == R2_NOT) {
-            painter.fillRect(QRect(from, QSize(1, 1)), Qt::black);
-            painter.fillRect(QRect(to, QSize(1, 1)), Qt::black);
-        } else {
-            painter.fillRect(QRect(from, QSize(1, 1)), painter.pen().color());
-        }
-    }
+    const bool inverting = rop_ == R2_NOT;
+    PieceLine(
+        from, to, inverting, [&](QPoint a, QPoint b) { painter.drawLine(a, b); },
+        [&](QPoint p) { painter.fillRect(QRect(p, QSize(1, 1)), inverting ? QColor(Qt::black) : painter.pen().color()); });
 }
 
 void DeviceContext::Rectangle(int left, int top, int right, int bottom)

@@ -11,10 +11,12 @@
 // A context may live long (a run keeps one from start to stop) while others
 // draw on the same surface; it holds no painter, only its state.
 //
-// Lines that continue one another are drawn as one polyline: a LineTo from
-// the current position in copy mode with a solid pen of one pixel is kept
+// Lines that continue one another are drawn as one run: a LineTo from the
+// current position in copy mode with a solid pen of one pixel is kept
 // pending and drawn by the next state change, the next other drawing call,
-// another context taking the surface, or the end of painting.
+// another context taking the surface, or the end of painting. On a 32-bit
+// image without a transform the run's pixels are set directly, each line the
+// pixels it sets alone; elsewhere the painter draws the run as one polyline.
 
 #include "platform/gdi_objects.h"
 #include "platform/paint_surface.h"
@@ -103,6 +105,8 @@ private:
         return rop_ == R2_COPYPEN && (pen_.style == PS_SOLID || pen_.style == PS_INSIDEFRAME) &&
                pen_.width <= 1;
     }
+    // A pending run: set straight into an image's pixels where that gives
+    // the painter's pixels, otherwise drawn by the painter.
     void DrawPolyline(QPainter& painter, const std::vector<QPoint>& points);
 
     PaintSurface& surface_;

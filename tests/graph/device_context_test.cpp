@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <set>
 #include <utility>
@@ -515,41 +516,81 @@ TEST(DeviceContext, APendingRunIsDrawnBeforeAnotherContextAndBeforeTheImageIsRea
     EXPECT_EQ(image.pixel(15, 5), kRed);
 }
 
-TEST(DeviceContext, AJoinedRunSetsTheSamePixelsAsSeparateLinesButSinglePixelsNearTurns)
+// A random walk of `count` lines in every direction and of every slope,
+// each point kept within `low`..`high` across and down.
+std::vector<QPoint> RandomWalk(std::mt19937& random, int count, QPoint low, QPoint high)
 {
-    // Random walks with lines in every direction and of every slope, drawn
-    // as one run and line by line. Where a run turns back, the painter may
-    // set a turning pixel and round a pixel of the next line the other way:
-    // single pixels next to the same curve, never a gap, a spur or another
-    // first or last point.
-    std::mt19937 random(19);
     std::uniform_int_distribution<int> step(-9, 9);
+    std::vector<QPoint> points{(low + high) / 2};
+    for (int i = 0; i < count; ++i) {
+        const QPoint next = points.back() + QPoint(step(random), step(random));
+        points.push_back(
+            QPoint(std::clamp(next.x(), low.x(), high.x()), std::clamp(next.y(), low.y(), high.y())));
+    }
+    return points;
+}
+
+// The walk drawn as one run, or line by line, on an image of `format`.
+QImage DrawnWalk(const std::vector<QPoint>& points, QImage::Format format, bool lineByLine,
+                 std::optional<QRect> clip = std::nullopt)
+{
+    QImage image(120, 80, format);
+    image.fill(Qt::white);
+    ImageSurface surface(image);
+    DeviceContext dc(surface);
+    if (clip)
+        dc.IntersectClipRect(clip->left(), clip->top(), clip->right() + 1, clip->bottom() + 1);
+    dc.MoveTo(points[0].x(), points[0].y());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        dc.LineTo(points[i].x(), points[i].y());
+        if (lineByLine)
+            dc.Flush();
+    }
+    dc.Flush();
+    surface.EndPainting();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(DeviceContext, AJoinedRunOnAnImageSetsThePixelsOfSeparateLines)
+{
+    // On a 32-bit image a run's lines are set straight into the pixels; the
+    // painter draws the other format's lines one at a time. The walks also
+    // leave the image, where those lines go through the painter, and some
+    // are clipped.
+    std::mt19937 random(23);
+    for (int walk = 0; walk < 40; ++walk) {
+        const bool offImage = walk % 2;
+        const std::vector<QPoint> points = offImage ? RandomWalk(random, 60, QPoint(-15, -15), QPoint(134, 94))
+                                                    : RandomWalk(random, 60, QPoint(0, 0), QPoint(119, 79));
+        const std::optional<QRect> clip = walk % 4 >= 2 ? std::optional<QRect>(QRect(20, 10, 80, 55)) : std::nullopt;
+        const QImage painted = DrawnWalk(points, QImage::Format_ARGB32, true, clip);
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            for (const bool lineByLine : {false, true}) {
+                const QImage set = DrawnWalk(points, format, lineByLine, clip);
+                int differing = 0;
+                for (int y = 0; y < set.height(); ++y)
+                    for (int x = 0; x < set.width(); ++x)
+                        differing += set.pixel(x, y) != painted.pixel(x, y);
+                EXPECT_EQ(differing, 0) << "walk " << walk << " format " << format << " line by line " << lineByLine;
+            }
+        }
+    }
+}
+
+TEST(DeviceContext, AJoinedRunThroughThePainterSetsTheSamePixelsAsSeparateLinesButSinglePixelsNearTurns)
+{
+    // Where lines cannot be set straight into the pixels (here an image of
+    // another format), the painter draws the run as one polyline. Where a
+    // run turns back, the painter may set a turning pixel and round a pixel
+    // of the next line the other way: single pixels next to the same curve,
+    // never a gap, a spur or another first or last point.
+    std::mt19937 random(19);
     int differing = 0;
     int turns = 0;
     for (int walk = 0; walk < 40; ++walk) {
-        std::vector<QPoint> points{QPoint(60, 40)};
-        for (int i = 0; i < 30; ++i) {
-            const QPoint next = points.back() + QPoint(step(random), step(random));
-            points.push_back(QPoint(std::clamp(next.x(), 0, 119), std::clamp(next.y(), 0, 79)));
-        }
-        QImage joined = White(120, 80);
-        QImage separate = White(120, 80);
-        {
-            ImageSurface surface(joined);
-            DeviceContext dc(surface);
-            dc.MoveTo(points[0].x(), points[0].y());
-            for (std::size_t i = 1; i < points.size(); ++i)
-                dc.LineTo(points[i].x(), points[i].y());
-        }
-        {
-            ImageSurface surface(separate);
-            DeviceContext dc(surface);
-            dc.MoveTo(points[0].x(), points[0].y());
-            for (std::size_t i = 1; i < points.size(); ++i) {
-                dc.LineTo(points[i].x(), points[i].y());
-                dc.Flush();
-            }
-        }
+        const std::vector<QPoint> points = RandomWalk(random, 30, QPoint(0, 0), QPoint(119, 79));
+        const QImage joined = DrawnWalk(points, QImage::Format_ARGB32, false);
+        const QImage separate = DrawnWalk(points, QImage::Format_ARGB32, true);
         const Pixels joinedSet = Marked(joined);
         const Pixels separateSet = Marked(separate);
         const auto near = [](const Pixels& pixels, std::pair<int, int> p) {
@@ -574,6 +615,8 @@ TEST(DeviceContext, AJoinedRunSetsTheSamePixelsAsSeparateLinesButSinglePixelsNea
     }
     // Not more than one pixel per turn.
     EXPECT_LE(differing, turns);
+    // The painter's polyline is what is checked here.
+    EXPECT_GT(differing, 0);
 }
 
 TEST(DeviceContext, DrawsOnAPrinterAtItsResolution)
