@@ -1,6 +1,7 @@
 // The graph's drawing costs: a full repaint with 16000 stored samples on a
-// 1200 x 800 client area, and one live sample with 100 and with 16000
-// samples stored, the paint event that shows it included. Beside them, in
+// 1200 x 800 client area, a repaint after the time axis changed, and one
+// live sample with 100 and with 16000 samples stored, the paint event that
+// shows it included. Beside them, in
 // the same run, two anchors drawing the same points on an image of the same
 // size: plain QPainter drawing the same picture (fill, frame, dotted grid,
 // four labels, one polyline), and QCustomPlot when it was found at build
@@ -9,6 +10,7 @@
 
 #include "testsupport/fake_modules.h"
 #include "app/main_window.h"
+#include "graph/graph_view.h"
 #include "testsupport/scripted_desktop.h"
 #include "testsupport/real6_literals.h"
 
@@ -92,6 +94,23 @@ void BM_RepaintGraph16000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RepaintGraph16000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+// A repaint after the time axis changed, as after a zoom or a move of a
+// followed run: the frame is drawn anew each time (`cached` 0: with the
+// caches off).
+void BM_RepaintAfterAxisChange16000(benchmark::State& state)
+{
+    GraphFixture fixture(kSamples);
+    MainWindow& window = *fixture.window;
+    window.View().SetCaching(state.range(0) != 0);
+    const AxisTexts axes[2] = {AxisTexts::From("0 s", "100 s"), AxisTexts::From("0 s", "90 s")};
+    int i = 0;
+    for (auto _ : state) {
+        window.Document().SetAxisTexts(axes[i++ % 2], std::nullopt);
+        benchmark::DoNotOptimize(window.Client().Surface().constBits());
+    }
+}
+BENCHMARK(BM_RepaintAfterAxisChange16000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // The same picture with plain QPainter calls: the client area filled, the
 // plot filled and framed, a dotted grid of 10 by 10, the four limit labels
@@ -213,6 +232,10 @@ public:
         std::printf("\nRatios of the medians (real time; the tick also in CPU time):\n");
         Ratio("repaint / plain QPainter", "BM_RepaintGraph16000", "BM_PlainQPainter16000", realSeconds_);
         Ratio("repaint / QCustomPlot", "BM_RepaintGraph16000", "BM_QCustomPlot16000", realSeconds_);
+        Ratio("axis change / QCustomPlot", "BM_RepaintAfterAxisChange16000/1", "BM_QCustomPlot16000",
+              realSeconds_);
+        Ratio("axis change / without caches", "BM_RepaintAfterAxisChange16000/1",
+              "BM_RepaintAfterAxisChange16000/0", realSeconds_);
         Ratio("tick 16000 / tick 100", "BM_LivePlotSample/16000", "BM_LivePlotSample/100", realSeconds_);
         Ratio("tick 16000 / tick 100 (CPU)", "BM_LivePlotSample/16000", "BM_LivePlotSample/100",
               cpuSeconds_);

@@ -43,8 +43,17 @@ GraphScales FrameCache::Draw(ClientArea& client, const GraphFrameInputs& inputs)
     Key key{surface.size(), surface.devicePixelRatio(), surface.dotsPerMeterX(),
             surface.dotsPerMeterY(), surface.format(), font.toString(), inputs};
     if (!key_ || !SameKey(*key_, key)) {
-        recorded_ = Record(key, font);
+        // A frame drawn once (after a zoom, a move of a followed run, a
+        // resize) is drawn directly: recording costs more than a few
+        // drawings. It is recorded when it comes again.
         key_ = std::move(key);
+        recorded_ = false;
+        recordDue_ = true;
+        spans_.clear();
+        frame_ = QImage();
+    } else if (recordDue_) {
+        recordDue_ = false;
+        recorded_ = Record(*key_, font);
     }
     if (recorded_) {
         Apply(surface);

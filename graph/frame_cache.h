@@ -3,12 +3,13 @@
 // the pixels it set: an image of the frame with, for each row, the spans of
 // pixels drawn (a long run of one colour as a fill, the rest copied from
 // the image), so that the next repaint with the same inputs puts the same
-// pixels back without drawing. It is keyed on everything the
-// frame is drawn from: the client surface's size, resolution, format and
-// font, the plot rectangle, the axes and their four texts, the graph
-// settings and the desktop's colours. Pixels the frame does not set (around
-// the labels, outside the toolbar strip) are left as they are, as drawing
-// leaves them.
+// pixels back without drawing. It is keyed on everything the frame is drawn
+// from: the client surface's size, resolution, format and font, the plot
+// rectangle, the axes and their four texts, the graph settings and the
+// desktop's colours. A frame is recorded the second time in a row it is
+// drawn, since recording costs more than a few drawings. Pixels the frame
+// does not set (around the labels, outside the toolbar strip) are left as
+// they are, as drawing leaves them.
 
 #include "graph/graph_frame.h"
 
@@ -58,6 +59,7 @@ private:
 
     std::optional<Key> key_;
     bool recorded_ = false;
+    bool recordDue_ = false;
     GraphScales scales_;
     QImage frame_;
     std::vector<Span> spans_;

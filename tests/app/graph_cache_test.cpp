@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -61,22 +62,27 @@ protected:
         ASSERT_EQ(window.Document().FileName(), name);
     }
 
-    // The picture of a repaint from the caches against one drawn anew with
-    // every sample, each after the same state.
+    // The pictures of two repaints with the caches (the first after a
+    // change draws the frame, the next puts it back) against one drawn anew
+    // with every sample, each after the same state.
     void ExpectAsDrawnAnew(const char* after)
     {
+        window.RepaintGraph();
+        const QImage first = window.Client().Surface().copy();
         window.RepaintGraph();
         const QImage cached = window.Client().Surface().copy();
         window.View().SetCaching(false);
         window.RepaintGraph();
         const QImage drawn = window.Client().Surface().copy();
         window.View().SetCaching(true);
-        ASSERT_EQ(cached.size(), drawn.size()) << after;
-        int differing = 0;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x)
-                differing += cached.pixel(x, y) != drawn.pixel(x, y);
-        EXPECT_EQ(differing, 0) << after;
+        for (const auto& [picture, which] : {std::pair{&first, "first"}, std::pair{&cached, "next"}}) {
+            ASSERT_EQ(picture->size(), drawn.size()) << after;
+            int differing = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    differing += picture->pixel(x, y) != drawn.pixel(x, y);
+            EXPECT_EQ(differing, 0) << after << ", the " << which << " repaint";
+        }
         // And the cache is in use again for the next step.
         window.RepaintGraph();
     }
