@@ -273,7 +273,8 @@ std::optional<DirectImage> DirectImageOf(QPainter& painter, const std::optional<
     QImage& image = *static_cast<QImage*>(device);
     // Larger images would overflow the painter's fixed-point steps.
     constexpr int kLargest = 16384;
-    if ((image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied) ||
+    const QImage::Format format = image.format();
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
         !image.isDetached() || image.width() > kLargest || image.height() > kLargest ||
         painter.deviceTransform().type() != QTransform::TxNone || painter.opacity() != 1.0 ||
         painter.testRenderHint(QPainter::Antialiasing) ||
@@ -282,8 +283,12 @@ std::optional<DirectImage> DirectImageOf(QPainter& painter, const std::optional<
         return std::nullopt;
     const QRect limits = clip ? clip->intersected(image.rect()) : image.rect();
     DirectImage direct;
-    direct.pixels = ImagePixels{reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4,
-                                limits.left(), limits.top(), limits.right(), limits.bottom()};
+    direct.pixels = ImagePixels{reinterpret_cast<std::uint32_t*>(image.bits()),
+                                image.bytesPerLine() / 4,
+                                limits.left(),
+                                limits.top(),
+                                limits.right(),
+                                limits.bottom()};
     direct.width = image.width();
     direct.height = image.height();
     return direct;
@@ -309,13 +314,17 @@ void DeviceContext::DrawPolyline(QPainter& painter, const std::vector<QPoint>& p
         // floating point) goes through the painter.
         const ImagePixels& pixels = direct->pixels;
         const std::uint32_t colour = painter.pen().color().rgba();
-        const auto line = [&](QPoint a, QPoint b) { SetPainterLine(pixels, a.x(), a.y(), b.x(), b.y(), colour); };
+        const auto line = [&](QPoint a, QPoint b) {
+            SetPainterLine(pixels, a.x(), a.y(), b.x(), b.y(), colour);
+        };
         const auto dot = [&](QPoint p) {
-            if (p.x() >= pixels.left && p.x() <= pixels.right && p.y() >= pixels.top && p.y() <= pixels.bottom)
+            if (p.x() >= pixels.left && p.x() <= pixels.right && p.y() >= pixels.top &&
+                p.y() <= pixels.bottom)
                 pixels.bits[p.y() * pixels.pixelsPerLine + p.x()] = colour;
         };
+        const auto inside = [&](QPoint p) { return Inside(p, direct->width, direct->height); };
         for (std::size_t i = 1; i < n; ++i) {
-            if (Inside(points[i - 1], direct->width, direct->height) && Inside(points[i], direct->width, direct->height))
+            if (inside(points[i - 1]) && inside(points[i]))
                 PieceLine(points[i - 1], points[i], false, line, dot);
             else
                 DrawSegment(painter, points[i - 1], points[i]);
@@ -340,7 +349,9 @@ void DeviceContext::DrawSegment(QPainter& painter, QPoint from, QPoint to)
     const bool inverting = rop_ == R2_NOT;
     PieceLine(
         from, to, inverting, [&](QPoint a, QPoint b) { painter.drawLine(a, b); },
-        [&](QPoint p) { painter.fillRect(QRect(p, QSize(1, 1)), inverting ? QColor(Qt::black) : painter.pen().color()); });
+        [&](QPoint p) {
+            painter.fillRect(QRect(p, QSize(1, 1)), inverting ? QColor(Qt::black) : painter.pen().color());
+        });
 }
 
 void DeviceContext::Rectangle(int left, int top, int right, int bottom)

@@ -560,9 +560,11 @@ TEST(DeviceContext, AJoinedRunOnAnImageSetsThePixelsOfSeparateLines)
     std::mt19937 random(23);
     for (int walk = 0; walk < 40; ++walk) {
         const bool offImage = walk % 2;
-        const std::vector<QPoint> points = offImage ? RandomWalk(random, 60, QPoint(-15, -15), QPoint(134, 94))
-                                                    : RandomWalk(random, 60, QPoint(0, 0), QPoint(119, 79));
-        const std::optional<QRect> clip = walk % 4 >= 2 ? std::optional<QRect>(QRect(20, 10, 80, 55)) : std::nullopt;
+        const std::vector<QPoint> points = offImage
+                                               ? RandomWalk(random, 60, QPoint(-15, -15), QPoint(134, 94))
+                                               : RandomWalk(random, 60, QPoint(0, 0), QPoint(119, 79));
+        const std::optional<QRect> clip =
+            walk % 4 >= 2 ? std::optional<QRect>(QRect(20, 10, 80, 55)) : std::nullopt;
         const QImage painted = DrawnWalk(points, QImage::Format_ARGB32, true, clip);
         for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
             for (const bool lineByLine : {false, true}) {
@@ -571,7 +573,8 @@ TEST(DeviceContext, AJoinedRunOnAnImageSetsThePixelsOfSeparateLines)
                 for (int y = 0; y < set.height(); ++y)
                     for (int x = 0; x < set.width(); ++x)
                         differing += set.pixel(x, y) != painted.pixel(x, y);
-                EXPECT_EQ(differing, 0) << "walk " << walk << " format " << format << " line by line " << lineByLine;
+                EXPECT_EQ(differing, 0)
+                    << "walk " << walk << " format " << format << " line by line " << lineByLine;
             }
         }
     }
