@@ -580,6 +580,29 @@ TEST(DeviceContext, AJoinedRunOnAnImageSetsThePixelsOfSeparateLines)
     }
 }
 
+TEST(DeviceContext, ARunOnAnImageWithAPixelRatioLandsAtItsDevicePixels)
+{
+    // Logical pixels are two device pixels here: the painter's transform
+    // places the lines, which are one device pixel wide.
+    QImage image(80, 60, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    {
+        ImageSurface surface(image);
+        DeviceContext dc(surface);
+        dc.MoveTo(5, 5);
+        dc.LineTo(15, 5);
+        dc.LineTo(15, 10);
+    }
+    image.setDevicePixelRatio(1);
+    const Pixels marked = Marked(image);
+    ASSERT_FALSE(marked.empty());
+    for (const auto& [x, y] : marked) {
+        EXPECT_TRUE(x >= 10 && x <= 30 && y >= 10 && y <= 20) << x << "," << y;
+    }
+    EXPECT_TRUE(marked.count({10, 10}) && marked.count({29, 10}) && marked.count({30, 19}));
+}
+
 TEST(DeviceContext, AJoinedRunThroughThePainterSetsTheSamePixelsAsSeparateLinesButSinglePixelsNearTurns)
 {
     // Where lines cannot be set straight into the pixels (here an image of
