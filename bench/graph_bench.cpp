@@ -1,12 +1,12 @@
 // The graph's drawing costs: a full repaint with 16000 stored samples on a
 // 1200 x 800 client area, a repaint after the time axis changed, and one
 // live sample with 100 and with 16000 samples stored, the paint event that
-// shows it included. Beside them, in
-// the same run, two anchors drawing the same points on an image of the same
-// size: plain QPainter drawing the same picture (fill, frame, dotted grid,
-// four labels, one polyline), and QCustomPlot when it was found at build
-// time. Runs on the offscreen platform, 7 interleaved repetitions unless the
-// command line says otherwise, and prints the ratios of the medians.
+// shows it included. Beside them, in the same run, two anchors drawing the
+// same points on an image of the same size: plain QPainter drawing the same
+// picture (fill, frame, dotted grid, four labels, one polyline), and
+// QCustomPlot when it was found at build time. Runs on the offscreen
+// platform, 7 interleaved repetitions unless the command line says
+// otherwise, and prints the ratios of the medians.
 
 #include "testsupport/fake_modules.h"
 #include "app/main_window.h"
@@ -96,7 +96,7 @@ void BM_RepaintGraph16000(benchmark::State& state)
 BENCHMARK(BM_RepaintGraph16000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // A repaint after the time axis changed, as after a zoom or a move of a
-// followed run: the frame is drawn anew each time (`cached` 0: with the
+// followed run: the frame is drawn anew each time (argument 0: with the
 // caches off).
 void BM_RepaintAfterAxisChange16000(benchmark::State& state)
 {
