@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <random>
+#include <string>
 
 namespace {
 
