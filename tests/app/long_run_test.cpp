@@ -15,6 +15,7 @@
 #include "testsupport/fake_modules.h"
 #include "testsupport/scratch_directory.h"
 #include "testsupport/scripted_desktop.h"
+#include "timer_tick.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,10 +71,7 @@ protected:
     {
         modules.answers.defaultReading = volts;
         modules.answers.repeatLastReading = false;
-        modules.SetClock(kRunStartClock + std::int32_t(std::lround(seconds * 1000)));
-        modules.SetClockStep(1.0L);
-        window->OnTimerTick();
-        modules.SetClockStep(0.0L);
+        TickAtClock(modules, *window, kRunStartClock + std::int32_t(std::lround(seconds * 1000)));
     }
 
     // A fresh run from the clock reading of run time 0.

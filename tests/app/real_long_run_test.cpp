@@ -11,6 +11,7 @@
 #include "platform/program_settings.h"
 #include "platform/qt_desktop.h"
 #include "testsupport/fake_modules.h"
+#include "timer_tick.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -56,10 +57,7 @@ protected:
     {
         modules.answers.defaultReading = volts;
         modules.answers.repeatLastReading = false;
-        modules.SetClock(kRunStartClock + std::int32_t(std::lround(seconds * 1000)));
-        modules.SetClockStep(1.0L);
-        window->OnTimerTick();
-        modules.SetClockStep(0.0L);
+        TickAtClock(modules, *window, kRunStartClock + std::int32_t(std::lround(seconds * 1000)));
     }
 
     std::uint8_t State() { return window->Acquisition().RunState; }

@@ -11,6 +11,7 @@
 #include "testsupport/document_edits.h"
 #include "testsupport/scratch_directory.h"
 #include "shown_caption.h"
+#include "timer_tick.h"
 #include "acquisition/acquisition_state.h"
 
 #include <QLabel>
@@ -34,15 +35,7 @@ protected:
         modules.ClearCalls();
     }
 
-    // One tick at the given clock reading; each read of the clock during the
-    // averaging moves it on by 1 ms, so the default 2 ms window converts 3 times.
-    void TickAt(std::int32_t clock)
-    {
-        modules.SetClock(clock);
-        modules.SetClockStep(1.0L);
-        window.OnTimerTick();
-        modules.SetClockStep(0.0L);
-    }
+    void TickAt(std::int32_t clock) { TickAtClock(modules, window, clock); }
 
     std::string Cell(int id) { return window.StatusCell(id)->text().toStdString(); }
     std::uint8_t State() { return window.Acquisition().RunState; }

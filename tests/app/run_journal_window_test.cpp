@@ -16,6 +16,7 @@
 #include "modal_script.h"
 
 #include "shown_caption.h"
+#include "timer_tick.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -76,13 +77,7 @@ class RunJournalWindow : public ::testing::Test {
 protected:
     RunJournalWindow() { modules.SetClock(1000); }
 
-    void TickAt(std::int32_t clock)
-    {
-        modules.SetClock(clock);
-        modules.SetClockStep(1.0L);
-        window->OnTimerTick();
-        modules.SetClockStep(0.0L);
-    }
+    void TickAt(std::int32_t clock) { TickAtClock(modules, *window, clock); }
 
     void Start() { window = std::make_unique<MainWindow>(modules.Modules(), desktop); }
 
